@@ -1,0 +1,76 @@
+#include "app/game/AppOptions.h"
+
+#include <charconv>
+
+namespace Scorvale::App {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: scorvale [options]\n"
+           "  --headless          run without a window on the virtual clock\n"
+           "  --frames N          quit after N frames\n"
+           "  --seconds S         quit after S seconds of game time\n"
+           "  --seed N            seed of the random source (a run is reproducible under a seed)\n"
+           "  --data-dir DIR      folder of the saved preferences (default: $XDG_DATA_HOME/scorvale)\n"
+           "  --assets DIR        folder of the game content\n"
+           "  --size WxH          window size in pixels (default 414x896)\n"
+           "  --screenshot FILE   write the last frame to a PNG file (window front end)\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, AppOptions& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames";
+            out.frames = n;
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return "--seconds needs a number of seconds";
+            out.seconds = s;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return "--seed needs a whole number";
+            out.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
+        } else if (a == "--assets") {
+            if (!value(out.assetsDir) || out.assetsDir.empty()) return "--assets needs a folder";
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file name";
+        } else if (a == "--size") {
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
+                !ParseNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64 ||
+                out.width > 8192 || out.height > 8192)
+                return "--size needs WIDTHxHEIGHT in pixels, such as 414x896";
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace Scorvale::App

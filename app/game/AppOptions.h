@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of the scorvale executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Scorvale::App {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<int> frames;       // run this many frames, then quit
+    std::optional<float> seconds;    // run this much game time, then quit
+    std::uint64_t seed = 0x5C0E5EED;
+    std::string dataDir;             // preferences folder; empty means the user's data folder
+    std::string assetsDir;           // content folder; empty means the built-in default
+    std::string screenshot;          // PNG written after the last frame (window front end)
+    int width = 414, height = 896;   // window size in pixels
+};
+
+// Parses argv (without the program name). Returns an error text on a usage error.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, AppOptions& out);
+std::string UsageText();
+
+}  // namespace Scorvale::App

@@ -1,0 +1,53 @@
+#include "app/game/GameApp.h"
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+
+namespace Scorvale::App {
+
+struct GameApp::Services {
+    std::unique_ptr<Engine::PrefsStore> prefs;
+};
+
+GameApp::GameApp(const AppOptions& options)
+    : _options(options), _runtime(std::make_unique<Engine::Runtime>()), _services(std::make_unique<Services>()) {}
+
+GameApp::~GameApp() {
+    Shutdown();
+    _runtime.reset();
+    if (_services->prefs) Engine::Prefs::SetCurrent(nullptr);
+}
+
+bool GameApp::Start() {
+    Engine::Random::SeedGlobal(_options.seed);
+    const std::filesystem::path dataDir =
+        _options.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : std::filesystem::path(_options.dataDir);
+    _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
+    Engine::Prefs::SetCurrent(_services->prefs.get());
+    Engine::Screen::SetSize(_options.width, _options.height);
+    return true;
+}
+
+bool GameApp::LimitReached() const {
+    const auto& t = _runtime->GetTime();
+    if (_options.frames && t.frameCount >= static_cast<std::uint64_t>(*_options.frames)) return true;
+    if (_options.seconds && t.time >= static_cast<double>(*_options.seconds)) return true;
+    return false;
+}
+
+int GameApp::RunHeadless() {
+    while (!LimitReached()) _runtime->Tick(_runtime->VirtualFrameDelta());
+    return 0;
+}
+
+void GameApp::Shutdown() {
+    if (_stopped) return;
+    _stopped = true;
+    if (_services->prefs) _services->prefs->Save();
+}
+
+}  // namespace Scorvale::App

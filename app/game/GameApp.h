@@ -1,0 +1,36 @@
+#pragma once
+// Brings the game up on a runtime: preferences, content, the start scene; and runs it headless.
+#include <memory>
+
+#include "app/game/AppOptions.h"
+#include "platform/Runtime.h"
+
+namespace Scorvale::App {
+
+class GameApp {
+public:
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();
+
+    // Opens the preferences store, points the content loader at the assets and loads the start
+    // scene. Returns false (with an error logged) when the game cannot start.
+    bool Start();
+    // Runs on the virtual clock until the frame or time limit (forever without one).
+    int RunHeadless();
+    // Saves what must survive the process (preferences).
+    void Shutdown();
+
+    Engine::Runtime& GetRuntime() { return *_runtime; }
+    const AppOptions& Options() const { return _options; }
+    // True once the frame or time limit of the options is reached.
+    bool LimitReached() const;
+
+private:
+    struct Services;
+    AppOptions _options;
+    std::unique_ptr<Engine::Runtime> _runtime;
+    std::unique_ptr<Services> _services;
+    bool _stopped = false;
+};
+
+}  // namespace Scorvale::App

@@ -1,0 +1,50 @@
+# Warnings, float determinism and sanitizers are applied per target through one function,
+# never through global flags.
+function(scorvale_setup_target target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # Float results must not depend on whether the compiler fused a multiply-add.
+  target_compile_options(${target} PUBLIC -ffp-contract=off)
+  if(SCORVALE_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(SCORVALE_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# One library per subsystem folder: every .cpp below it is compiled in, so adding a file needs
+# no edit here. The repository root is the include root ("platform/SceneObject.h").
+function(scorvale_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A layer that holds no sources yet still takes part in the dependency chain.
+    add_library(scorvale_${name} INTERFACE)
+    target_include_directories(scorvale_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(scorvale_${name} INTERFACE ${ARG_DEPS})
+    add_library(scorvale::${name} ALIAS scorvale_${name})
+    return()
+  endif()
+  add_library(scorvale_${name} STATIC ${sources})
+  add_library(scorvale::${name} ALIAS scorvale_${name})
+  target_include_directories(scorvale_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(scorvale_${name} PUBLIC ${ARG_DEPS})
+  scorvale_setup_target(scorvale_${name})
+endfunction()
+
+# One test executable per layer, from every .cpp in tests/<layer>/.
+function(scorvale_add_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} scorvale_testsupport GTest::gtest_main GTest::gmock)
+  scorvale_setup_target(${name}_tests)
+  target_compile_definitions(${name}_tests PRIVATE SCORVALE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+    ENVIRONMENT "SCORVALE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

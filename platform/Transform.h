@@ -1,0 +1,83 @@
+#pragma once
+// Placement of a scene object and its place in the hierarchy.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Matrix4x4.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// World values are derived from the parent chain on every read; the hierarchy is shallow in this
+// game, so nothing is cached.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] SceneObject& GetSceneObject() const { return *_owner; }
+
+    [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    [[nodiscard]] Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Quaternion::Euler(e); }
+
+    [[nodiscard]] Vector3 Position() const;
+    void SetPosition(const Vector3& p);
+    [[nodiscard]] Quaternion Rotation() const;
+    void SetRotation(const Quaternion& q);
+    [[nodiscard]] Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring the parents' rotations (exact without skew).
+    [[nodiscard]] Vector3 LossyScale() const;
+
+    [[nodiscard]] Matrix4x4 LocalToWorldMatrix() const;
+    [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    [[nodiscard]] Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+    [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    [[nodiscard]] Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+    [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+    [[nodiscard]] Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    [[nodiscard]] Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    [[nodiscard]] Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(const Vector3& eulerDegrees) { _localRotation = _localRotation * Quaternion::Euler(eulerDegrees); }
+    void LookAt(const Vector3& worldTarget, const Vector3& up = Vector3::Up());
+
+    // Hierarchy. Moving an object keeps its world placement unless worldPositionStays is false.
+    [[nodiscard]] Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
+    [[nodiscard]] Transform* GetChild(int index) const;
+    // Finds a descendant by a "/"-separated path of names, or nullptr.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+    [[nodiscard]] Transform& Root();
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend class Scene;
+    SceneObject* _owner;
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    Vector3 _localPosition{};
+    Quaternion _localRotation{};
+    Vector3 _localScale{1, 1, 1};
+};
+
+}  // namespace Engine
