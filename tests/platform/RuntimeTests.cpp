@@ -143,6 +143,7 @@ TEST_F(RuntimeTest, DestroyInsideACallbackNullsHandlesAtOnceAndStopsCallbacks) {
     auto* k = SceneObject::Create("killer")->AddComponent<Killer>();
     k->target = victim;
     k->watch = &hv;
+    v->recordUpdate = true;
     runtime.RunFrames(1);  // victims' Start ran first (created earlier), then the killer struck
     EXPECT_TRUE(k->sawNull);
     EXPECT_FALSE(hc);
@@ -151,7 +152,6 @@ TEST_F(RuntimeTest, DestroyInsideACallbackNullsHandlesAtOnceAndStopsCallbacks) {
     const std::vector<std::string> tail(log.end() - 4, log.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"v.OnDisable", "c.OnDisable", "v.OnDestroy", "c.OnDestroy"}));
     log.clear();
-    v->recordUpdate = true;  // memory is gone by now in a real run; the handle said so
     runtime.RunFrames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 1);
