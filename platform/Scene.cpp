@@ -162,16 +162,21 @@ void Runtime::AdvanceSceneOperations() {
 
 // ------------------------------------------------------------ scene manager
 
-Scene* SceneManager::CreateScene(const std::string& name) {
+Scene* SceneManager::CreateScene(const std::string& name, LocalPhysicsMode physics) {
     Scene& s = S().Create(name);
     s._loaded = true;
+    s._localPhysics = physics;
     return &s;
 }
 
 void SceneManager::SetSceneBuilder(SceneBuilder builder) { S().builder = std::move(builder); }
 
+void SceneManager::SetSceneExists(std::function<bool(const std::string&)> exists) {
+    S().sceneExists = std::move(exists);
+}
+
 bool SceneManager::SceneExists(const std::string& name) {
-    (void)name;
+    if (S().sceneExists) return S().sceneExists(name);
     return static_cast<bool>(S().builder);
 }
 

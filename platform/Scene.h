@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+// Whether a scene simulates its objects in a physics world of its own (stepped only by hand) or
+// in the shared main world.
+enum class LocalPhysicsMode { None, Physics3D };
+
 class Scene {
 public:
     explicit Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
@@ -22,6 +26,7 @@ public:
     [[nodiscard]] bool IsLoaded() const { return _loaded; }
     [[nodiscard]] std::vector<SceneObject*> RootObjects() const;
     [[nodiscard]] int RootCount() const { return static_cast<int>(_roots.size()); }
+    [[nodiscard]] LocalPhysicsMode LocalPhysics() const { return _localPhysics; }
 
     template <class F>
     void VisitObjects(bool includeInactive, F&& visit) const {
@@ -37,6 +42,7 @@ private:
     std::string _name;
     int _handle;
     bool _loaded = false;
+    LocalPhysicsMode _localPhysics = LocalPhysicsMode::None;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };
 
@@ -69,7 +75,8 @@ using SceneBuilder = std::function<bool(const std::string& sceneName, Scene& sce
 
 class SceneManager {
 public:
-    static Scene* CreateScene(const std::string& name);
+    // An empty loaded scene; with Physics3D its objects live in a physics world of their own.
+    static Scene* CreateScene(const std::string& name, LocalPhysicsMode physics = LocalPhysicsMode::None);
     // Loads a scene by name through the scene builder; the operation completes in a later frame.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     // Loads at once (used at start-up).
@@ -87,6 +94,9 @@ public:
     static void DontDestroyOnLoad(SceneObject* object);
 
     static void SetSceneBuilder(SceneBuilder builder);
+    // Answers SceneExists from the content (set with the builder by the asset layer). Without
+    // one, every name counts as existing once a builder is set.
+    static void SetSceneExists(std::function<bool(const std::string&)> exists);
     static bool SceneExists(const std::string& name);
 
     static Event<Scene*, Scene*>& ActiveSceneChanged();  // (previous, next)

@@ -1,5 +1,6 @@
 #pragma once
 // Internal: the scene bookkeeping the runtime owns. Not for game code.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct Runtime::SceneState {
     Scene* persistent = nullptr;  // the keep-across-loads scene, made on first use
     int nextHandle = 1;
     SceneBuilder builder;
+    std::function<bool(const std::string&)> sceneExists;
     Event<Scene*, Scene*> activeSceneChanged;
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
