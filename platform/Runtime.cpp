@@ -38,12 +38,19 @@ Runtime::~Runtime() {
     for (auto& scene : _scenes->scenes) {
         for (SceneObject* root : scene->RootObjects()) DestroyObject(root);
     }
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("shutdown", [s] { s->OnRuntimeShutdown(); });
     for (auto& entry : _routines)
         if (entry->coroutine) entry->coroutine.destroy();
     _routines.clear();
     _freedComponents.clear();
     _freedObjects.clear();
     _scenes->scenes.clear();
+    while (!_ownedSystems.empty()) {
+        std::unique_ptr<FrameSystem> s = std::move(_ownedSystems.back());
+        _ownedSystems.pop_back();
+        RemoveSystem(s.get());
+        s.reset();
+    }
     g_current = _previous;
 }
 
@@ -80,6 +87,7 @@ void Runtime::AddSystem(FrameSystem* system) {
     if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
 }
 void Runtime::RemoveSystem(FrameSystem* system) { std::erase(_systems, system); }
+
 
 void Runtime::Tick(float unscaledDelta) {
     // 1. time

@@ -30,6 +30,9 @@ public:
     virtual void OnLateUpdate() {}
     // After the end-of-frame waits, before destroyed objects are freed.
     virtual void OnEndOfFrame() {}
+    // Once, while the runtime is being destroyed: after the scenes' destroy callbacks ran, while
+    // the runtime and the destroyed objects' memory still exist, before any owned system is freed.
+    virtual void OnRuntimeShutdown() {}
 };
 
 // One frame, in this order:
@@ -67,6 +70,22 @@ public:
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // A platform module this runtime owns: it joins the frame like AddSystem and is freed with
+    // the runtime (after every system's OnRuntimeShutdown), newest first.
+    template <class T>
+    T& AdoptSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        AddSystem(&ref);
+        _ownedSystems.push_back(std::move(system));
+        return ref;
+    }
+    // The owned system of type T (or derived from it), or nullptr.
+    template <class T>
+    [[nodiscard]] T* FindSystem() const {
+        for (const auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
 
     // Runs f in the loop's guard: an exception is logged with `what` and swallowed.
     static void Guard(const char* what, const std::function<void()>& f);
@@ -117,6 +136,7 @@ private:
     InputState _input;
     double _fixedAccumulator = 0;
     std::vector<FrameSystem*> _systems;
+    std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
     // Awoken components sorted by (execution order, creation order).
     std::vector<Component*> _components;
     std::vector<Component*> _walk;  // reused snapshot of _components
