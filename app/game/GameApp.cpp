@@ -5,7 +5,9 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "template/TemplateTypes.h"
 
 namespace Scorvale::App {
 
@@ -29,6 +31,15 @@ bool GameApp::Start() {
     _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
     Engine::Prefs::SetCurrent(_services->prefs.get());
     Engine::Screen::SetSize(_options.width, _options.height);
+    Kestrune::RegisterTemplateTypes();
+    Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
+                                                          : std::filesystem::path(_options.assetsDir));
+    Engine::Resources::InstallSceneBuilder();
+    // The start scene stays loaded for the whole run; its Game boots everything else.
+    if (!Engine::SceneManager::LoadScene("Start")) {
+        Engine::Log::Error("The start scene \"Start\" could not be loaded");
+        return false;
+    }
     return true;
 }
 
