@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     if (!app.Start()) return 1;
 #ifdef SCORVALE_HAS_WINDOW
     if (!options.headless) return RunWindow(app);
+    // A headless screenshot is drawn offscreen, on the virtual clock.
+    if (!options.screenshot.empty()) return RunOffscreen(app);
 #endif
     const int code = app.RunHeadless();
     app.Shutdown();

@@ -1,0 +1,228 @@
+#include "app/window/FramePainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/window/PrimitiveMeshes.h"
+#include "app/window/UIPainter.h"
+
+namespace Scorvale::Window {
+
+using Engine::Color;
+using Engine::Matrix4x4;
+using Engine::Vector3;
+using Engine::Vector4;
+
+struct FramePainter::Tri {
+    float depth;
+    std::array<SDL_Vertex, 3> v;
+};
+
+namespace {
+// Towards the light: from above, a little left and in front of a camera looking along +z.
+const Vector3 LightDirection = Vector3{-0.3f, 0.8f, -0.5f}.Normalized();
+constexpr float Ambient = 0.45f;
+constexpr float Diffuse = 0.55f;
+// Triangles whose depth span exceeds this share of their nearest depth are split, up to
+// MaxSplits times (at most 4^MaxSplits parts).
+constexpr float DepthSpanToSplit = 0.15f;
+constexpr int MaxSplits = 3;
+
+SDL_Color ToSdl(Color c) {
+    const Engine::Color32 b = c;
+    return {b.r, b.g, b.b, b.a};
+}
+
+}  // namespace
+
+// Camera space to target pixels (origin top-left, as SDL draws).
+struct FramePainter::Projector {
+    const Engine::RenderList& scene;
+    float width, height;
+
+    SDL_FPoint ToPixels(Vector3 view) const {
+        const Vector4 clip = scene.projection * Vector4::FromVector3(view, 1.0f);
+        const float w = clip.w != 0.0f ? clip.w : 1e-6f;
+        return {(clip.x / w * 0.5f + 0.5f) * width, (0.5f - clip.y / w * 0.5f) * height};
+    }
+    // Pixels one world unit covers at `depth` in front of the camera.
+    float PixelsPerUnit(float depth) const {
+        const float s = scene.projection.values[5] * height * 0.5f;
+        return scene.orthographic ? s : s / std::max(depth, scene.nearClip);
+    }
+};
+
+namespace {
+// Keeps the part of a camera-space polygon in front of the near plane (z <= -near).
+int ClipNear(const Vector3* in, int count, float nearClip, Vector3* out) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 a = in[i], b = in[(i + 1) % count];
+        const float da = -a.z - nearClip, db = -b.z - nearClip;
+        if (da >= 0) out[n++] = a;
+        if ((da >= 0) != (db >= 0)) out[n++] = Vector3::LerpUnclamped(a, b, da / (da - db));
+    }
+    return n;
+}
+
+bool OffTarget(const SDL_FPoint* p, int n, float w, float h) {
+    bool left = true, right = true, top = true, bottom = true;
+    for (int i = 0; i < n; ++i) {
+        left &= p[i].x < 0;
+        right &= p[i].x > w;
+        top &= p[i].y < 0;
+        bottom &= p[i].y > h;
+    }
+    return left || right || top || bottom;
+}
+
+SDL_Vertex Vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+}  // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer) : _renderer(renderer), _ui(std::make_unique<UIPainter>(renderer)) {}
+
+FramePainter::~FramePainter() = default;
+
+bool FramePainter::HasFont() const { return _ui->HasFont(); }
+
+void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width,
+                         int height) {
+    const SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Color::Black());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (scene.hasCamera) {
+        _tris.clear();
+        AddMeshes(scene, width, height);
+        // Painter's order: the farthest triangle first.
+        std::stable_sort(_tris.begin(), _tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
+        AddLines(scene, width, height);
+        AddParticles(scene, width, height);
+        Flush();
+    }
+    _ui->Paint(ui, width, height);
+}
+
+void FramePainter::AddMeshes(const Engine::RenderList& scene, int width, int height) {
+    const Projector proj{scene, static_cast<float>(width), static_cast<float>(height)};
+    const Matrix4x4& view = scene.worldToCamera;
+    for (const Engine::MeshDraw& mesh : scene.meshes) {
+        if (mesh.color.a <= 0) continue;
+        const Matrix4x4& world = mesh.localToWorld;
+        const Vector3 centre = world.GetPosition();
+        const bool twoSided = mesh.mesh == Engine::PrimitiveMesh::Quad;
+        for (const Triangle& t : PrimitiveTriangles(mesh.mesh)) {
+            Vector3 w[3], v[3];
+            for (int i = 0; i < 3; ++i) {
+                w[i] = world.MultiplyPoint3x4(t[i]);
+                v[i] = view.MultiplyPoint3x4(w[i]);
+            }
+            Vector3 normal = Vector3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
+            if (normal == Vector3::Zero()) continue;
+            const Vector3 centroid = (w[0] + w[1] + w[2]) / 3.0f;
+            // Every primitive is convex: the outward side faces away from the object's centre.
+            if (!twoSided && Vector3::Dot(normal, centroid - centre) < 0) normal = -normal;
+            const Vector3 viewNormal = view.MultiplyVector(normal);
+            const Vector3 viewCentroid = (v[0] + v[1] + v[2]) / 3.0f;
+            const bool facesAway = scene.orthographic ? viewNormal.z <= 0 : Vector3::Dot(viewNormal, viewCentroid) >= 0;
+            if (facesAway) {
+                if (!twoSided) continue;
+                normal = -normal;
+            }
+            const float light = Ambient + Diffuse * std::max(0.0f, Vector3::Dot(normal, LightDirection));
+            Color shaded = mesh.color * light;
+            shaded.a = mesh.color.a;
+            AddTriangle(proj, v, ToSdl(shaded), 0);
+        }
+    }
+}
+
+void FramePainter::AddTriangle(const Projector& proj, const Vector3* v, SDL_Color color, int level) {
+    const float d0 = -v[0].z, d1 = -v[1].z, d2 = -v[2].z;
+    const float nearest = std::min({d0, d1, d2}), farthest = std::max({d0, d1, d2});
+    if (farthest < proj.scene.nearClip || nearest > proj.scene.farClip) return;
+    // A triangle deep across the view (a floor, a wall) is split, so its parts sort against the
+    // objects standing on it rather than all at its middle.
+    if (level < MaxSplits && farthest - nearest > DepthSpanToSplit * std::max(nearest, proj.scene.nearClip)) {
+        const Vector3 a = (v[0] + v[1]) * 0.5f, b = (v[1] + v[2]) * 0.5f, c = (v[2] + v[0]) * 0.5f;
+        const Vector3 parts[4][3] = {{v[0], a, c}, {a, v[1], b}, {c, b, v[2]}, {a, b, c}};
+        for (const auto& part : parts) AddTriangle(proj, part, color, level + 1);
+        return;
+    }
+    Vector3 clipped[4];
+    const int n = ClipNear(v, 3, proj.scene.nearClip, clipped);
+    if (n < 3) return;
+    SDL_FPoint p[4];
+    float depth = 0;
+    for (int i = 0; i < n; ++i) {
+        p[i] = proj.ToPixels(clipped[i]);
+        depth += -clipped[i].z;
+    }
+    depth /= static_cast<float>(n);
+    if (depth > proj.scene.farClip || OffTarget(p, n, proj.width, proj.height)) return;
+    for (int i = 1; i + 1 < n; ++i)
+        _tris.push_back({depth, {Vertex(p[0], color), Vertex(p[i], color), Vertex(p[i + 1], color)}});
+}
+
+void FramePainter::AddLines(const Engine::RenderList& scene, int width, int height) {
+    const Projector proj{scene, static_cast<float>(width), static_cast<float>(height)};
+    for (const Engine::LineDraw& line : scene.lines) {
+        if (line.color.a <= 0) continue;
+        const SDL_Color c = ToSdl(line.color);
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            Vector3 seg[2] = {scene.worldToCamera.MultiplyPoint3x4(line.points[i]),
+                              scene.worldToCamera.MultiplyPoint3x4(line.points[i + 1])};
+            const float da = -seg[0].z - scene.nearClip, db = -seg[1].z - scene.nearClip;
+            if (da < 0 && db < 0) continue;
+            if (da < 0) seg[0] = Vector3::LerpUnclamped(seg[0], seg[1], da / (da - db));
+            if (db < 0) seg[1] = Vector3::LerpUnclamped(seg[0], seg[1], da / (da - db));
+            const SDL_FPoint a = proj.ToPixels(seg[0]), b = proj.ToPixels(seg[1]);
+            const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+            if (len < 1e-3f) continue;
+            // Half the band across, at least half a pixel so a thin line stays visible.
+            const float ha = std::max(0.5f, line.width * proj.PixelsPerUnit(-seg[0].z) * 0.5f);
+            const float hb = std::max(0.5f, line.width * proj.PixelsPerUnit(-seg[1].z) * 0.5f);
+            const float nx = -dy / len, ny = dx / len;
+            const SDL_FPoint a0{a.x + nx * ha, a.y + ny * ha}, a1{a.x - nx * ha, a.y - ny * ha};
+            const SDL_FPoint b0{b.x + nx * hb, b.y + ny * hb}, b1{b.x - nx * hb, b.y - ny * hb};
+            _tris.push_back({0, {Vertex(a0, c), Vertex(b0, c), Vertex(b1, c)}});
+            _tris.push_back({0, {Vertex(a0, c), Vertex(b1, c), Vertex(a1, c)}});
+        }
+    }
+}
+
+void FramePainter::AddParticles(const Engine::RenderList& scene, int width, int height) {
+    const Projector proj{scene, static_cast<float>(width), static_cast<float>(height)};
+    for (const Engine::ParticleDraw& particle : scene.particles) {
+        if (particle.color.a <= 0) continue;
+        const Vector3 v = scene.worldToCamera.MultiplyPoint3x4(particle.position);
+        if (-v.z < scene.nearClip || -v.z > scene.farClip) continue;
+        const SDL_FPoint p = proj.ToPixels(v);
+        const float h = std::max(1.0f, particle.size * proj.PixelsPerUnit(-v.z) * 0.5f);
+        const SDL_Color c = ToSdl(particle.color);
+        const SDL_FPoint q0{p.x - h, p.y - h}, q1{p.x + h, p.y - h}, q2{p.x + h, p.y + h}, q3{p.x - h, p.y + h};
+        _tris.push_back({0, {Vertex(q0, c), Vertex(q1, c), Vertex(q2, c)}});
+        _tris.push_back({0, {Vertex(q0, c), Vertex(q2, c), Vertex(q3, c)}});
+    }
+}
+
+void FramePainter::Flush() {
+    if (_tris.empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(_tris.size() * 3);
+    for (const Tri& t : _tris) vertices.insert(vertices.end(), t.v.begin(), t.v.end());
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    _tris.clear();
+}
+
+std::vector<std::uint8_t> ReadRgba(SDL_Renderer* renderer, int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) pixels.clear();
+    return pixels;
+}
+
+}  // namespace Scorvale::Window

@@ -1,0 +1,53 @@
+#pragma once
+// Draws one frame onto any SDL renderer (a window's, or a software one on a surface): the 3D
+// scene, then the line renderers, then the particles, then the UI (engine canvas, then widgets).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/RenderScene.h"
+#include "platform/UIDrawItem.h"
+
+struct SDL_Renderer;
+struct SDL_Color;
+
+namespace Scorvale::Window {
+
+class UIPainter;
+
+class FramePainter {
+public:
+    // The renderer must outlive the painter.
+    explicit FramePainter(SDL_Renderer* renderer);
+    ~FramePainter();
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+
+    // Clears to the camera's background (black without a camera) and draws the frame into a
+    // target of width x height pixels. Triangles are sorted back to front (painter's order) and
+    // flat-shaded by one fixed directional light; the lines and particles are drawn over the
+    // meshes; `ui` is drawn last, in its order. Nothing is presented.
+    void Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width, int height);
+    [[nodiscard]] bool HasFont() const;
+
+private:
+    struct Tri;
+    void AddMeshes(const Engine::RenderList& scene, int width, int height);
+    struct Projector;
+    // `v` holds three camera-space points.
+    void AddTriangle(const Projector& proj, const Engine::Vector3* v, SDL_Color color, int level);
+    void AddLines(const Engine::RenderList& scene, int width, int height);
+    void AddParticles(const Engine::RenderList& scene, int width, int height);
+    void Flush();
+
+    SDL_Renderer* _renderer;
+    std::unique_ptr<UIPainter> _ui;
+    std::vector<Tri> _tris;
+};
+
+}  // namespace Scorvale::Window
+
+namespace Scorvale::Window {
+// The renderer's current target as RGBA bytes, top row first; empty when it cannot be read.
+std::vector<std::uint8_t> ReadRgba(SDL_Renderer* renderer, int width, int height);
+}  // namespace Scorvale::Window

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the UI draw list (platform/UIDrawItem.h) of both UI systems onto an SDL renderer.
+#include <vector>
+
+#include "app/window/TextPainter.h"
+#include "platform/UIDrawItem.h"
+
+struct SDL_Renderer;
+
+namespace Scorvale::Window {
+
+// Sprites are drawn as shapes of their final colour: the rectangle (rotated), the filled part of
+// it for filled sprites (bars, radial timers). Until sprite pictures are loaded, a named sprite is
+// drawn as such a shape; an unnamed one only when the item asks for it (drawWhenMissing). Texts
+// are drawn in DejaVu Sans, one line per "\n", glyph by glyph when they carry glyph effects; text
+// rotation is not drawn.
+class UIPainter {
+public:
+    explicit UIPainter(SDL_Renderer* renderer);
+    // Draws the items in order onto a target of width x height pixels.
+    void Paint(const std::vector<Engine::UIDrawItem>& items, int width, int height);
+    [[nodiscard]] bool HasFont() const { return _text.HasFont(); }
+
+private:
+    void Sprite(const Engine::UIDrawItem& item, float height);
+    void Text(const Engine::UIDrawItem& item, float height);
+    void Glyphs(const Engine::UIDrawItem& item, float height);
+    void FillSquare(float left, float top, float size, Engine::Color color);
+
+    SDL_Renderer* _renderer;
+    TextPainter _text;
+};
+
+}  // namespace Scorvale::Window

@@ -1,0 +1,265 @@
+#include "app/window/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "app/window/FramePainter.h"
+#include "app/window/OffscreenRenderer.h"
+#include "app/window/PngWriter.h"
+#include "app/window/PointerMapping.h"
+#include "app/window/WindowAudio.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/RenderScene.h"
+#include "platform/Runtime.h"
+#include "platform/UIDrawItem.h"
+
+namespace Scorvale::App {
+
+namespace {
+using Engine::InputEvent;
+using Engine::KeyCode;
+using Window::WindowGeometry;
+
+KeyCode MapKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int RunHeadlessInstead(GameApp& app, const std::string& why) {
+    Engine::Log::Warning("Cannot open a window (" + why + "): running headless.");
+    SDL_Quit();
+    const int code = app.RunHeadless();
+    app.Shutdown();
+    return code;
+}
+
+class WindowLoop {
+public:
+    WindowLoop(GameApp& app, SDL_Window* window, SDL_Renderer* renderer)
+        : _app(app), _window(window), _renderer(renderer), _painter(renderer) {}
+
+    int Run() {
+        Window::WindowAudio audio;
+        UpdateGeometry();
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool fresh = false;  // the back buffer holds the latest frame, not yet presented
+        bool first = true;
+        while (!_quit) {
+            PumpEvents();
+            if (_quit || _app.LimitReached()) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float delta =
+                first ? 1.0f / static_cast<float>(TargetFps())
+                      : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+            first = false;
+            last = now;
+            _app.GetRuntime().Tick(delta);
+            Paint();
+            fresh = true;
+            if (_app.LimitReached()) break;
+            SDL_RenderPresent(_renderer);
+            fresh = false;
+            Pace(now, frequency);
+        }
+        int code = 0;
+        if (!_app.Options().screenshot.empty()) {
+            if (!fresh) Paint();
+            code = WriteScreenshot(_app.Options().screenshot) ? 0 : 1;
+        }
+        SDL_RenderPresent(_renderer);
+        return code;
+    }
+
+private:
+    int TargetFps() const {
+        const int fps = _app.GetRuntime().GetTime().targetFrameRate;
+        return fps > 0 ? fps : 60;
+    }
+
+    void Pace(Uint64 frameStart, Uint64 frequency) {
+        const double budget = 1.0 / TargetFps();
+        for (;;) {
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+            const double left = budget - spent;
+            if (left <= 0) return;
+            // Sleep most of the rest; the last millisecond is waited out by polling.
+            if (left > 0.002)
+                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+            else
+                SDL_Delay(0);
+        }
+    }
+
+    void UpdateGeometry() {
+        SDL_GetWindowSize(_window, &_geometry.windowWidth, &_geometry.windowHeight);
+        if (SDL_GetRendererOutputSize(_renderer, &_geometry.pixelWidth, &_geometry.pixelHeight) != 0) {
+            _geometry.pixelWidth = _geometry.windowWidth;
+            _geometry.pixelHeight = _geometry.windowHeight;
+        }
+        Engine::Screen::SetSize(_geometry.pixelWidth, _geometry.pixelHeight);
+    }
+
+    void Queue(InputEvent::Kind kind, Engine::Vector2 position) {
+        Engine::Input::Queue({kind, position, KeyCode::None});
+    }
+
+    void PumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    _quit = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                        UpdateGeometry();
+                    break;
+                case SDL_MOUSEMOTION:
+                    // Touches arrive on their own; SDL's mouse copies of them are dropped.
+                    if (e.motion.which != SDL_TOUCH_MOUSEID)
+                        Queue(InputEvent::Kind::PointerMove, Window::MouseToScreen(e.motion.x, e.motion.y, _geometry));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                        Queue(
+                            e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                            Window::MouseToScreen(e.button.x, e.button.y, _geometry));
+                    break;
+                case SDL_FINGERDOWN:
+                    // The first finger down is the primary pointer until it lifts.
+                    if (!_finger) {
+                        _finger = e.tfinger.fingerId;
+                        Queue(InputEvent::Kind::PointerDown,
+                              Window::TouchToScreen(e.tfinger.x, e.tfinger.y, _geometry));
+                    }
+                    break;
+                case SDL_FINGERMOTION:
+                    if (_finger == e.tfinger.fingerId)
+                        Queue(InputEvent::Kind::PointerMove,
+                              Window::TouchToScreen(e.tfinger.x, e.tfinger.y, _geometry));
+                    break;
+                case SDL_FINGERUP:
+                    if (_finger == e.tfinger.fingerId) {
+                        _finger.reset();
+                        Queue(InputEvent::Kind::PointerUp, Window::TouchToScreen(e.tfinger.x, e.tfinger.y, _geometry));
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    const KeyCode key = MapKey(e.key.keysym.sym);
+                    if (key == KeyCode::None || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
+                    Engine::Input::Queue(
+                        {e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key});
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+
+    void Paint() {
+        Engine::Runtime::Guard("drawing the frame", [&] {
+            const int w = _geometry.pixelWidth, h = _geometry.pixelHeight;
+            _ui.clear();
+            Engine::CollectCanvasDrawItems(_ui);
+            Engine::CollectWidgetDrawItems(_ui);
+            _painter.Paint(Engine::RenderScene::CollectMain(), _ui, w, h);
+        });
+    }
+
+    bool WriteScreenshot(const std::string& path) {
+        const int w = _geometry.pixelWidth, h = _geometry.pixelHeight;
+        std::string error;
+        const auto pixels = Window::ReadRgba(_renderer, w, h);
+        if (pixels.empty()) error = std::string("cannot read the frame: ") + SDL_GetError();
+        if (error.empty() && Window::WritePng(path, w, h, pixels, error)) {
+            Engine::Log::Info("Screenshot written to " + path);
+            return true;
+        }
+        Engine::Log::Error("Screenshot '" + path + "' not written: " + error);
+        return false;
+    }
+
+    GameApp& _app;
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    Window::FramePainter _painter;
+    std::vector<Engine::UIDrawItem> _ui;
+    WindowGeometry _geometry;
+    std::optional<SDL_FingerID> _finger;
+    bool _quit = false;
+};
+}  // namespace
+
+int RunOffscreen(GameApp& app) {
+    const AppOptions& options = app.Options();
+    Engine::Screen::SetSize(options.width, options.height);
+    int code = app.RunHeadless();
+    Window::OffscreenRenderer target(options.width, options.height);
+    std::string error = target.Error();
+    if (target.Ok()) {
+        std::vector<Engine::UIDrawItem> ui;
+        Engine::CollectCanvasDrawItems(ui);
+        Engine::CollectWidgetDrawItems(ui);
+        target.Paint(Engine::RenderScene::CollectMain(), ui);
+        if (Window::WritePng(options.screenshot, options.width, options.height, target.Pixels(), error)) error.clear();
+    }
+    if (error.empty()) {
+        Engine::Log::Info("Screenshot written to " + options.screenshot);
+    } else {
+        Engine::Log::Error("Screenshot '" + options.screenshot + "' not written: " + error);
+        code = 1;
+    }
+    app.Shutdown();
+    return code;
+}
+
+int RunWindow(GameApp& app) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return RunHeadlessInstead(app, SDL_GetError());
+    const AppOptions& options = app.Options();
+    SDL_Window* window = SDL_CreateWindow("Scorvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return RunHeadlessInstead(app, SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window);
+        return RunHeadlessInstead(app, why);
+    }
+    int code = 0;
+    {
+        WindowLoop loop(app, window, renderer);
+        code = loop.Run();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    app.Shutdown();
+    return code;
+}
+
+}  // namespace Scorvale::App

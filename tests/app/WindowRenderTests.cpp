@@ -1,0 +1,310 @@
+#ifdef SCORVALE_HAS_WINDOW
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/window/OffscreenRenderer.h"
+#include "app/window/PngWriter.h"
+#include "app/window/TextPainter.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/LineRenderer.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RenderScene.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/UIDrawItem.h"
+
+using namespace Engine;
+using namespace Scorvale::Window;
+
+namespace {
+
+constexpr int W = 240, H = 360;
+const Color Background{0.1f, 0.1f, 0.1f, 1};
+
+// Which pure colour a shaded pixel came from: one channel clearly above the others.
+enum class Hue { Red, Green, Blue, Background, Other };
+Hue HueOf(Color32 c) {
+    if (c.r == 26 && c.g == 26 && c.b == 26) return Hue::Background;
+    if (c.r > 80 && c.g < 30 && c.b < 30) return Hue::Red;
+    if (c.g > 80 && c.r < 30 && c.b < 30) return Hue::Green;
+    if (c.b > 80 && c.r < 30 && c.g < 30) return Hue::Blue;
+    return Hue::Other;
+}
+std::ostream& operator<<(std::ostream& o, Hue h) {
+    const char* names[] = {"red", "green", "blue", "background", "other"};
+    return o << names[static_cast<int>(h)];
+}
+
+class OffscreenScene : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(W, H);
+        SceneObject* o = SceneObject::Create("Main Camera");
+        o->SetTag("MainCamera");
+        o->GetTransform().SetPosition({0, 0, -10});
+        camera = o->AddComponent<Camera>();
+        camera->SetOrthographic(GetParam());
+        camera->SetOrthographicSize(4);
+        camera->SetBackgroundColor(Background);
+        ASSERT_TRUE(target.Ok()) << target.Error();
+    }
+    MeshRenderer* Add(Vector3 at, PrimitiveMesh mesh, Color color, Vector3 scale = Vector3::One()) {
+        SceneObject* o = SceneObject::Create("mesh");
+        o->GetTransform().SetPosition(at);
+        o->GetTransform().SetLocalScale(scale);
+        return o->AddComponent<MeshRenderer>(mesh, color);
+    }
+    Hue HueAtWorld(Vector3 world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return HueOf(target.PixelAt(static_cast<int>(s.x), static_cast<int>(s.y)));
+    }
+    Runtime runtime;
+    Camera* camera = nullptr;
+    OffscreenRenderer target{W, H};
+};
+
+TEST_P(OffscreenScene, BoxAndSphereShowInTheirColoursWhereTheyAre) {
+    Add({-1.5f, 1.5f, 0}, PrimitiveMesh::Box, Color::Red());
+    Add({1.5f, -1.5f, 0}, PrimitiveMesh::Sphere, Color::Blue(), {1.5f, 1.5f, 1.5f});
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-1.5f, 1.5f, 0}), Hue::Red);
+    EXPECT_EQ(HueAtWorld({1.5f, -1.5f, 0}), Hue::Blue);
+    // The box is in the upper left quarter of the picture, the sphere in the lower right.
+    const Vector3 box = camera->WorldToScreenPoint({-1.5f, 1.5f, 0});
+    EXPECT_LT(box.x, W / 2.0f);
+    EXPECT_GT(box.y, H / 2.0f);
+    EXPECT_EQ(HueOf(target.PixelAt(W / 2, H / 2)), Hue::Background);
+    EXPECT_EQ(HueOf(target.PixelAt(2, 2)), Hue::Background);
+    EXPECT_EQ(HueAtWorld({-1.5f, -1.5f, 0}), Hue::Background);
+}
+
+TEST_P(OffscreenScene, FacesAreShadedSoTheBoxReadsAsSolid) {
+    SceneObject* o = SceneObject::Create("box");
+    o->GetTransform().SetEulerAngles({25, 35, 0});
+    o->AddComponent<MeshRenderer>(PrimitiveMesh::Box, Color::White())->GetTransform().SetLocalScale({3, 3, 3});
+    target.Paint(RenderScene::CollectMain());
+    // Sample a column through the middle: at least two different greys from different faces.
+    std::vector<std::uint8_t> shades;
+    for (int y = 0; y < H; y += 4) {
+        const Color32 c = target.PixelAt(W / 2, y);
+        if (c.r == c.g && c.g == c.b && c.r != 26 && (shades.empty() || shades.back() != c.r)) shades.push_back(c.r);
+    }
+    EXPECT_GE(shades.size(), 2u);
+}
+
+TEST_P(OffscreenScene, NearerMeshesCoverFartherOnes) {
+    Add({0, 0, 4}, PrimitiveMesh::Box, Color::Red(), {3, 3, 1});
+    Add({0, 0, -2}, PrimitiveMesh::Sphere, Color::Green());
+    Add({0, 0, 8}, PrimitiveMesh::Cylinder, Color::Blue(), {5, 5, 5});  // behind both
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({0, 0, -2}), Hue::Green);
+    EXPECT_EQ(HueAtWorld({1.2f, 1.2f, 4}), Hue::Red);
+}
+
+TEST_P(OffscreenScene, ABoxStandingOnALargeFloorShowsOverIt) {
+    // The floor's near triangle has its middle in front of the box: sorted whole, it would hide it.
+    SceneObject* floor = SceneObject::Create("floor");
+    floor->GetTransform().SetPosition({0, -1, 15});
+    floor->GetTransform().SetEulerAngles({90, 0, 0});
+    floor->GetTransform().SetLocalScale({40, 40, 1});
+    floor->AddComponent<MeshRenderer>(PrimitiveMesh::Quad, Color::Green());
+    Add({0, 0, 10}, PrimitiveMesh::Box, Color::Red(), {2, 2, 2});
+    camera->GetTransform().SetPosition({0, 1, -8});
+    camera->GetTransform().SetEulerAngles({8, 0, 0});
+    target.Paint(RenderScene::CollectMain());
+    for (Vector3 onFront : {Vector3{0, 0, 9}, Vector3{-0.8f, -0.8f, 9}, Vector3{0.8f, -0.8f, 9}})
+        EXPECT_EQ(HueAtWorld(onFront), Hue::Red) << onFront.x << "," << onFront.y;
+    EXPECT_EQ(HueAtWorld({1.5f, -1, 8}), Hue::Green);
+}
+
+TEST_P(OffscreenScene, LinesAreDrawnOverTheScene) {
+    Add({0, 0, 0}, PrimitiveMesh::Quad, Color::Blue(), {6, 6, 1});
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, -1, -1}, {2, -1, -1}});
+    line->SetWidth(0.3f);
+    line->SetColor(Color::Green());
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({0, -1, -1}), Hue::Green);
+    EXPECT_EQ(HueAtWorld({0, 1, 0}), Hue::Blue);  // the quad is drawn from its front
+}
+
+TEST_P(OffscreenScene, MeshesBehindTheCameraAreNotDrawn) {
+    Add({0, 0, -12}, PrimitiveMesh::Box, Color::Red(), {2, 2, 2});
+    Add({0, 0, -10}, PrimitiveMesh::Sphere, Color::Red(), {0.2f, 0.2f, 0.2f});  // around the camera
+    target.Paint(RenderScene::CollectMain());
+    for (int y = 0; y < H; y += 10)
+        for (int x = 0; x < W; x += 10) ASSERT_EQ(HueOf(target.PixelAt(x, y)), Hue::Background) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Projections, OffscreenScene, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+
+UIDrawItem Box(Rect rect, Color color) {
+    UIDrawItem item;
+    item.rect = rect;
+    item.color = color;
+    item.sprite = "panel";
+    return item;
+}
+
+UIDrawItem Label(std::string text, Rect rect, UITextAlignment alignment = UITextAlignment::Center) {
+    UIDrawItem item;
+    item.kind = UIDrawItem::Kind::Text;
+    item.rect = rect;
+    item.text = std::move(text);
+    item.fontSize = 32;
+    item.alignment = alignment;
+    return item;
+}
+
+class OffscreenUI : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(target.Ok()) << target.Error(); }
+    // Lit (non-black) pixels inside and outside a rectangle (screen pixels, bottom-left origin).
+    void CountLit(Rect inside, int& in, int& out) const {
+        in = out = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color32 c = target.PixelAt(x, y);
+                if (c.r < 128 && c.g < 128 && c.b < 128) continue;
+                (inside.Contains({x + 0.5f, y + 0.5f}) ? in : out)++;
+            }
+    }
+    Runtime runtime;
+    OffscreenRenderer target{W, H};
+};
+
+TEST_F(OffscreenUI, SpritesUseScreenPixelsFromTheBottomLeftInDrawOrder) {
+    target.Paint(RenderList{}, {Box({10, 20, 30, 40}, Color::Green()), Box({25, 30, 10, 10}, Color::Red())});
+    EXPECT_EQ(target.PixelAt(12, 22), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target.PixelAt(38, 58), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target.PixelAt(41, 22), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(12, 61), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(30, 35), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(OffscreenUI, UnnamedSpritesDrawOnlyWhenAsked) {
+    UIDrawItem image = Box({0, 0, 50, 50}, Color::Blue());
+    image.sprite.clear();
+    target.Paint(RenderList{}, {image});
+    EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 0, 255}));
+    image.drawWhenMissing = true;
+    target.Paint(RenderList{}, {image});
+    EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 255, 255}));
+}
+
+struct FillCase {
+    const char* name;
+    UIFillDirection direction;
+    bool invert;
+    Vector2 filled, empty;  // points in a 100 x 100 sprite at (50, 50), filled to 0.25
+};
+
+class OffscreenFill : public OffscreenUI, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(OffscreenFill, ShowsOnlyTheFilledPart) {
+    UIDrawItem bar = Box({50, 50, 100, 100}, Color::White());
+    bar.spriteType = UISpriteType::Filled;
+    bar.fillDirection = GetParam().direction;
+    bar.fillInvert = GetParam().invert;
+    bar.fillAmount = 0.25f;
+    target.Paint(RenderList{}, {bar});
+    const Vector2 f = GetParam().filled, e = GetParam().empty;
+    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(f.x), 50 + static_cast<int>(f.y)).r, 255);
+    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(e.x), 50 + static_cast<int>(e.y)).r, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, OffscreenFill,
+    ::testing::Values(FillCase{"FromTheLeft", UIFillDirection::Horizontal, false, {10, 50}, {40, 50}},
+                      FillCase{"FromTheRight", UIFillDirection::Horizontal, true, {90, 50}, {60, 50}},
+                      FillCase{"FromTheBottom", UIFillDirection::Vertical, false, {50, 10}, {50, 40}},
+                      FillCase{"FromTheTop", UIFillDirection::Vertical, true, {50, 90}, {50, 60}},
+                      // A quarter of a full turn clockwise from the top: the upper right quarter.
+                      FillCase{"RadialClockwise", UIFillDirection::Radial360, false, {75, 75}, {25, 75}},
+                      FillCase{"RadialCounterClockwise", UIFillDirection::Radial360, true, {25, 75}, {75, 75}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffscreenUI, RotatedSpritesTurnAboutTheirCentre) {
+    UIDrawItem bar = Box({100, 100, 100, 10}, Color::White());
+    bar.rotation = 90;
+    target.Paint(RenderList{}, {bar});
+    EXPECT_EQ(target.PixelAt(150, 140).r, 255);  // now upright through the centre
+    EXPECT_EQ(target.PixelAt(110, 105).r, 0);
+}
+
+TEST_F(OffscreenUI, ClippedItemsDrawOnlyInsideTheClip) {
+    UIDrawItem item = Box({0, 0, 200, 200}, Color::White());
+    item.clipped = true;
+    item.clip = {50, 60, 20, 30};
+    target.Paint(RenderList{}, {item});
+    int in = 0, out = 0;
+    CountLit(item.clip, in, out);
+    EXPECT_EQ(in, 20 * 30);
+    EXPECT_EQ(out, 0);
+}
+
+TEST_F(OffscreenUI, LabelTextIsDrawnInsideItsRectangle) {
+    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath;
+    const Rect box{20, 80, 200, 40};
+    for (UITextAlignment a : {UITextAlignment::Left, UITextAlignment::Center, UITextAlignment::Right}) {
+        target.Paint(RenderList{}, {Label("Score 42", box, a)});
+        int in = 0, out = 0;
+        CountLit(box, in, out);
+        EXPECT_GT(in, 50);
+        EXPECT_EQ(out, 0);
+    }
+    // Left-aligned text starts at the left edge; right-aligned ends at the right one.
+    target.Paint(RenderList{}, {Label("42", box, UITextAlignment::Left)});
+    int leftIn = 0, leftOut = 0;
+    CountLit({20, 80, 100, 40}, leftIn, leftOut);
+    EXPECT_EQ(leftOut, 0);
+    target.Paint(RenderList{}, {Label("42", box, UITextAlignment::Right)});
+    int rightIn = 0, rightOut = 0;
+    CountLit({120, 80, 100, 40}, rightIn, rightOut);
+    EXPECT_EQ(rightOut, 0);
+}
+
+TEST_F(OffscreenUI, GlyphEffectsMoveSingleCharacters) {
+    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath;
+    UIDrawItem text = Label("", {20, 100, 200, 40});
+    text.glyphEffects = true;
+    text.glyphs = {{"A", "", Color::White(), 1, {0, 0}}, {"B", "", Color::White(), 1, {0, 100}}};
+    target.Paint(RenderList{}, {text});
+    int in = 0, out = 0;
+    CountLit({20, 195, 200, 50}, in, out);  // the lifted B
+    EXPECT_GT(in, 10);
+    CountLit({20, 100, 200, 40}, in, out);  // the A in place
+    EXPECT_GT(in, 10);
+}
+
+TEST_F(OffscreenUI, UIIsDrawnOverTheScene) {
+    Screen::SetSize(W, H);
+    SceneObject* cam = SceneObject::Create("cam");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    SceneObject::Create("box")
+        ->AddComponent<MeshRenderer>(PrimitiveMesh::Box, Color::Red())
+        ->GetTransform()
+        .SetLocalScale({4, 4, 4});
+    target.Paint(RenderScene::CollectMain(), {Box({W / 2.0f - 5, H / 2.0f - 5, 10, 10}, Color::Blue())});
+    EXPECT_EQ(target.PixelAt(W / 2, H / 2), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(HueOf(target.PixelAt(W / 2 + 20, H / 2)), Hue::Red);
+}
+
+TEST(PngWriter, WritesAndRefusesMismatchedPixels) {
+    const auto path = std::filesystem::temp_directory_path() / "scorvale_png_writer_test.png";
+    std::string error;
+    EXPECT_FALSE(WritePng(path.string(), 2, 2, std::vector<std::uint8_t>(3), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(WritePng(path.string(), 2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(path), 8u);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, error));
+}
+
+}  // namespace
+#endif
