@@ -3,8 +3,9 @@
 function(scorvale_setup_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
-  # g++ 12 at -O3 reports false overlaps and overflows inside libstdc++'s own string code.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
+  # g++ 12 reports false overlaps, overflows and uninitialised reads inside libstdc++ (strings,
+  # std::function in std::regex), most of all under the sanitizers.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized>)
   # Float results must not depend on whether the compiler fused a multiply-add.
   target_compile_options(${target} PUBLIC -ffp-contract=off)
   if(SCORVALE_WARNINGS_AS_ERRORS)
