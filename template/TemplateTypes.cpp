@@ -1,10 +1,20 @@
 #include "template/TemplateTypes.h"
 
+#include "platform/Canvas.h"
 #include "platform/TypeRegistry.h"
+#include "platform/UICamera.h"
+#include "platform/UIRoot.h"
 #include "template/Game.h"
+#include "template/GameServices.h"
 
 namespace Kestrune {
 
-void RegisterTemplateTypes() { Engine::TypeRegistry::RegisterComponent<Game>("Game"); }
+void RegisterTemplateTypes() {
+    Engine::TypeRegistry::RegisterComponent<Game>("Game");
+    // The start scene's two UI roots; the canvas is kept by Game but not registered.
+    GameServices::FindInScenes<Engine::UIRoot>("UiRoot");
+    GameServices::FindInScenesUnregistered<Engine::Canvas>("Canvas");
+    GameServices::FindInScenes<Engine::UICamera>("UiCamera");
+}
 
 }  // namespace Kestrune

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/UITypes.h"
 #include "template/TemplateTypes.h"
 
 namespace Scorvale::App {
@@ -31,6 +32,7 @@ bool GameApp::Start() {
     _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
     Engine::Prefs::SetCurrent(_services->prefs.get());
     Engine::Screen::SetSize(_options.width, _options.height);
+    Engine::RegisterUITypes();
     Kestrune::RegisterTemplateTypes();
     Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
                                                           : std::filesystem::path(_options.assetsDir));
