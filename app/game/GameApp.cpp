@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/AudioTypes.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -34,6 +35,7 @@ bool GameApp::Start() {
     Engine::Screen::SetSize(_options.width, _options.height);
     Engine::RegisterUITypes();
     Kestrune::RegisterTemplateTypes();
+    Ruvo::RegisterAudioTypes();
     Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
                                                           : std::filesystem::path(_options.assetsDir));
     Engine::Resources::InstallSceneBuilder();

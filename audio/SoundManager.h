@@ -1,0 +1,219 @@
+#pragma once
+// The one scene component through which the game plays audio: sound effects by library name,
+// asset reference or loaded clip, each with a playback id; stops, pauses and queries by id, name
+// or clip; the saved sound and music switches and volumes and the two mixer levels they drive.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioLibrary.h"
+#include "audio/SavableValue.h"
+#include "platform/AssetReference.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/FieldTable.h"
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+#include "platform/Vector3.h"
+
+namespace Engine {
+class Scene;
+class SceneObject;
+}  // namespace Engine
+
+namespace Ruvo {
+
+// Lives in the start scene for the whole run. Playback ids run 1, 2, 3... over the manager's
+// life, shared by effects and music, never reused; -1 means nothing was played. Every play
+// registers a record at once (plays by name or reference before their clip has loaded); the
+// manager creates each audio source and destroys it when the record leaves the registry (a stop,
+// or the scan of ended sources at the start of the next play).
+//
+// Levels: a source's volume is proportion x sound volume at play time; the "SoundVolume" and
+// "MusicVolume" mixer parameters carry 20 log10 of the current volume, or -80 dB (the off level)
+// when that switch is off. Main thread only; clip loads complete in a later frame.
+class SoundManager : public Engine::Component {
+public:
+    static constexpr const char* MUSIC_VOLUME_EXPOSED_NAME = "MusicVolume";
+    static constexpr const char* SOUND_VOLUME_EXPOSED_NAME = "SoundVolume";
+    // Seconds between two checks of a watched music track.
+    static constexpr float WAIT_FINISHED_CHECK_INTERVAL = 1;
+    // The lowest volume: -80 dB, the mixer's off level.
+    static constexpr float MIN_VOLUME = 0.0001f;
+    static constexpr const char* SOUND_ENABLED_KEY = "SoundManager.soundEnabled";
+    static constexpr const char* MUSIC_ENABLED_KEY = "SoundManager.musicEnabled";
+    static constexpr const char* SOUND_VOLUME_KEY = "SoundManager.soundVolume";
+    static constexpr const char* MUSIC_VOLUME_KEY = "SoundManager.musicVolume";
+
+    // One registered playback.
+    struct AudioSourceData {
+        int AudioId = 0;
+        // The clip's name, set when the source is made; empty before.
+        std::string AudioClipName;
+        // Null while the clip is still loading.
+        Engine::Handle<Engine::AudioSource> Source;
+        bool IsMusic = false;
+        // The volume proportion the caller asked for.
+        float RequestedVolume = 1;
+        bool OnPause = false;
+    };
+
+    // --- content fields ---
+    // Names of the output groups of effects and music in the mixer.
+    std::string soundMixerGroup = "Sound";
+    std::string musicMixerGroup = "Music";
+    // Seconds of each ramp of music ducking; a sound ducks the music only when longer than this.
+    float fadeMusicDuration = 0.3f;
+    // Ducked music volume as a ratio of the music volume.
+    float fadedVolumeRatio = 0.5f;
+    // Searched in order; the first that holds a name answers.
+    std::vector<std::shared_ptr<AudioLibrary>> audioLibraries;
+    // Keep the manager's object (a root) across scene loads.
+    bool dontDestroyOnLoad = false;
+
+    SoundManager();
+    ~SoundManager() override;
+
+    static void DescribeFields(Engine::FieldTable<SoundManager>& t);
+
+    // The mixer whose exposed "SoundVolume" and "MusicVolume" the manager drives. The manager
+    // owns a standard one (groups Master, Music, Sound) until another is set; a set mixer is not
+    // owned and must outlive the manager. The groups are looked up again by name.
+    [[nodiscard]] Engine::AudioMixer* GetAudioMixer() const { return _audioMixer; }
+    void SetAudioMixer(Engine::AudioMixer* mixer);
+    [[nodiscard]] Engine::AudioMixerGroup* SoundMixerGroup() const { return _soundGroup.Get(); }
+    [[nodiscard]] Engine::AudioMixerGroup* MusicMixerGroup() const { return _musicGroup.Get(); }
+
+    // --- sound effects; each returns the playback id, or -1 ---
+    int PlayAudioClip(const std::string& clipName, float volumeProportion = 1, bool fadeMusic = false);
+    int PlayAudioClipLoop(const std::string& clipName, float volumeProportion = 1, bool fadeMusic = false);
+    int PlayAudioClip(const Engine::AssetReference& clipReference, float volumeProportion = 1, bool fadeMusic = false);
+    int PlayAudioClipLoop(const Engine::AssetReference& clipReference, float volumeProportion = 1,
+                          bool fadeMusic = false);
+    // At a world position (3D, linear roll-off between the distances); no ducking.
+    int PlayAudioClip(const Engine::AssetReference& clipReference, Engine::Vector3 position, float minDistance = 3,
+                      float maxDistance = 10);
+    int PlayAudioClipLoop(const Engine::AssetReference& clipReference, Engine::Vector3 position,
+                          float volumeProportion = 1, float minDistance = 3, float maxDistance = 10);
+    // A loaded clip, at once. With aAudioCodeIndex = -1 a new id is registered; otherwise the
+    // source goes to that reserved record, and -1 comes back when it is no longer registered.
+    // A position at the origin plays flat on "Sounds"; any other on a child object placed there.
+    int PlayAudioClip(Engine::AudioClip* clip, bool looped = false, float volumeProportion = 1, bool fadeMusic = false,
+                      int aAudioCodeIndex = -1, Engine::Vector3 position = {}, float minDistance = 3,
+                      float maxDistance = 10);
+
+    // --- stops, pauses, queries ---
+    // fadeDuration > 0 fades the source to silence over that many seconds (scaled time) first.
+    void StopPlayingClip(int audioId, float fadeDuration = 0);
+    // Every playback whose source's clip has that name (effects and music).
+    void StopPlayingClip(const std::string& clipName, float fadeDuration = 0);
+    void StopPlayingClip(const Engine::AudioClip* clip, float fadeDuration = 0);
+    // Every effect, not the music.
+    void StopPlayAllSounds(float fadeDuration = 0);
+    // A playback still loading its clip is paused as soon as it starts.
+    void PausePlayingClip(int audioClipId);
+    void ResumeClipIfInPause(int audioClipId);
+    [[nodiscard]] bool IsAudioClipPlaying(int audioId) const;
+    [[nodiscard]] bool IsAudioClipPlaying(const Engine::AudioClip* clip) const;
+    // Null while the clip loads; a warning and null for an unknown id.
+    [[nodiscard]] Engine::AudioSource* AudioSourceByID(int audioId) const;
+
+    // --- library lookups ---
+    AudioLibrary* GetAudioLibraryBySoundClip(const std::string& clipName) const;
+    AudioLibrary* GetAudioLibraryByReference(const Engine::AssetReference& clipReference) const;
+    AudioLibrary* GetAudioLibraryByMusicClip(const std::string& clipName) const;
+
+    // --- saved switches and volumes ---
+    [[nodiscard]] bool SoundEnabled() { return _soundEnabled.Value(); }
+    // No change: nothing happens. Else sets "SoundVolume" and saves the switch.
+    void SetSoundEnabled(bool value);
+    [[nodiscard]] bool MusicEnabled() { return _musicEnabled.Value(); }
+    // No change: nothing happens. Else sets the music sources' volumes and "MusicVolume", saves.
+    void SetMusicEnabled(bool value);
+    // In [MIN_VOLUME, 1].
+    [[nodiscard]] float SoundVolume() { return _soundVolume.Value(); }
+    // Saves value clamped to [0, 1], then MIN_VOLUME when below it; sets "SoundVolume" while
+    // sound is on. Playing sources keep their volume.
+    void SetSoundVolume(float value);
+    [[nodiscard]] float MusicVolume() { return _musicVolume.Value(); }
+    void SetMusicVolume(float value);
+    SavableValue<bool>& SoundEnabledValue() { return _soundEnabled; }
+    SavableValue<bool>& MusicEnabledValue() { return _musicEnabled; }
+    SavableValue<float>& SoundVolumeValue() { return _soundVolume; }
+    SavableValue<float>& MusicVolumeValue() { return _musicVolume; }
+
+    // The settings handler: the saved player record's sound and music switches win over the
+    // manager's own, then the mixer levels are written again at the end of the frame. Runs at
+    // set-up; the settings screen calls it after each saved change (see SetSettingsListener).
+    void OnSettingsChanged();
+    // How the manager reaches the settings screen's change event: the screens layer sets this
+    // at start-up, and every manager calls it once on its first frame to subscribe
+    // OnSettingsChanged. Null (the default) subscribes nothing.
+    using SettingsListener = std::function<void(SoundManager& manager)>;
+    static void SetSettingsListener(SettingsListener listener);
+
+    // 20 log10 of a linear volume, with anything at or below MIN_VOLUME (0 and NaN included) at
+    // the off level of -80 dB.
+    [[nodiscard]] static float ToDecibels(float linear);
+
+    // --- inspection ---
+    [[nodiscard]] const std::map<int, AudioSourceData>& SourceMedia() const { return _sourceMedia; }
+    [[nodiscard]] int AudioCodeIndex() const { return _audioCodeIndex; }
+    [[nodiscard]] Engine::SceneObject* SoundsObject() const { return _sounds.Get(); }
+    [[nodiscard]] Engine::SceneObject* MusicsObject() const { return _musics.Get(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int PlayByName(const std::string& clipName, bool looped, float volumeProportion, bool fadeMusic);
+    int PlayByReference(const Engine::AssetReference& clipReference, bool looped, float volumeProportion,
+                        bool fadeMusic, Engine::Vector3 position, float minDistance, float maxDistance);
+    // Registers a record waiting for its clip and asks the library; the clip path runs on arrival.
+    int RegisterAndRequest(AudioLibrary& library, const std::function<void(AudioLibrary&, AudioClipCallback)>& request,
+                           const std::string& requestedName, bool looped, float volumeProportion, bool fadeMusic,
+                           Engine::Vector3 position, float minDistance, float maxDistance);
+    void Initialization();
+    void ScanForEndedSources();
+    void SmartDestroy(Engine::AudioSource* source);
+    // Removes the record first, then stops and destroys its source at once or after a fade.
+    void StopRecord(std::map<int, AudioSourceData>::iterator record, float fadeDuration);
+    void OnActiveSceneChanged(Engine::Scene* previous, Engine::Scene* next);
+    void ResolveGroups();
+    void SetMixerLevel(const char* parameter, float linear);
+    // Writes both levels at the end of this frame (at the end of the first frame the manager is
+    // enabled in, when it is not yet).
+    void RequestMixerUpdate();
+    Engine::Routine UpdateMixerValues();
+    Engine::Routine DoFade(Engine::Handle<Engine::AudioSource> source, float duration, float targetVolume,
+                           std::function<void()> callback);
+    Engine::Routine FadeMusicOnSeconds(float duration);
+    // Names of the records still holding a playing or paused source.
+    std::vector<std::string> SoundingClipNames() const;
+
+    std::unique_ptr<Engine::AudioMixer> _ownedMixer;
+    Engine::AudioMixer* _audioMixer = nullptr;
+    Engine::Handle<Engine::AudioMixerGroup> _soundGroup;
+    Engine::Handle<Engine::AudioMixerGroup> _musicGroup;
+    SavableValue<bool> _soundEnabled;
+    SavableValue<bool> _musicEnabled;
+    SavableValue<float> _soundVolume;
+    SavableValue<float> _musicVolume;
+    std::map<int, AudioSourceData> _sourceMedia;
+    Engine::RoutineHandle _ducking;
+    int _audioCodeIndex = 0;
+    Engine::Handle<Engine::SceneObject> _sounds;
+    Engine::Handle<Engine::SceneObject> _musics;
+    Engine::SubscriptionId _sceneChangedSubscription = 0;
+    bool _mixerUpdatePending = false;
+};
+
+}  // namespace Ruvo
