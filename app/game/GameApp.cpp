@@ -9,6 +9,8 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/UITypes.h"
+#include "screens/ScreensTypes.h"
+#include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
 
 namespace Scorvale::App {
@@ -32,10 +34,14 @@ bool GameApp::Start() {
         _options.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : std::filesystem::path(_options.dataDir);
     _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
     Engine::Prefs::SetCurrent(_services->prefs.get());
+    // The player record is whole on disk from the first run on: what is stored is read and
+    // written back as it was, and a key that is missing (or unreadable) gets its default.
+    Kestrune::SaveBoxLoader::Write(Kestrune::SaveBoxLoader::Load());
     Engine::Screen::SetSize(_options.width, _options.height);
     Engine::RegisterUITypes();
     Kestrune::RegisterTemplateTypes();
     Ruvo::RegisterAudioTypes();
+    Scorvale::Screens::RegisterScreensTypes();
     Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
                                                           : std::filesystem::path(_options.assetsDir));
     Engine::Resources::InstallSceneBuilder();

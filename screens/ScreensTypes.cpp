@@ -1,0 +1,29 @@
+#include "screens/ScreensTypes.h"
+
+#include "framework/HoxEntity.h"
+#include "platform/TypeRegistry.h"
+#include "screens/FlyingLabel.h"
+#include "screens/FlyingLabelsController.h"
+#include "screens/FlyingLabelsView.h"
+#include "screens/ResizeScreenHandler.h"
+#include "screens/UIButtonTrigger.h"
+#include "screens/UIElement.h"
+#include "template/ControllerCatalog.h"
+#include "template/GameServices.h"
+
+namespace Scorvale::Screens {
+
+void RegisterScreensTypes() {
+    Engine::TypeRegistry::RegisterComponent<Hoxmire::HoxEntity>("HoxEntity");
+    Engine::TypeRegistry::RegisterComponent<UIElement>("UIElement");
+    Engine::TypeRegistry::RegisterComponent<UIButtonTrigger>("UIButtonTrigger");
+    Engine::TypeRegistry::RegisterComponent<ResizeScreenHandler>("ResizeScreenHandler");
+    Engine::TypeRegistry::RegisterComponent<FlyingLabel>("FlyingLabel");
+    Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
+
+    // On the start-up object, registered for the views to inject.
+    Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
+    Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
+}
+
+}  // namespace Scorvale::Screens
