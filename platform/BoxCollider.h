@@ -3,9 +3,13 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // A box of `Size` (local units) centred on Center.
 class BoxCollider final : public Collider {
 public:
+    static void DescribeFields(FieldTable<BoxCollider>& t);
     [[nodiscard]] Vector3 Size() const { return _size; }
     void SetSize(Vector3 size) {
         _size = size;

@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // Conventions:
 // - The camera looks along its object's forward (+z). Camera space follows the OpenGL form the
 //   projection matrices use: x right, y up, looking down -z; the world-to-camera matrix is
@@ -20,6 +23,8 @@ namespace Engine {
 // - The aspect ratio is the screen's width over its height.
 class Camera : public Component {
 public:
+    // Content fields; defined in RenderTypes.cpp.
+    static void DescribeFields(FieldTable<Camera>& t);
     // The first active and enabled camera tagged "MainCamera" over the loaded scenes (in scene
     // then hierarchy order); when none is tagged, the first active and enabled camera; nullptr
     // when there is none (or no runtime).

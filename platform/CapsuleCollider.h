@@ -3,10 +3,14 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // A capsule along one local axis: Height end to end (never less than two radii), Radius scaled by
 // the larger of the other two axes of the object's world scale.
 class CapsuleCollider final : public Collider {
 public:
+    static void DescribeFields(FieldTable<CapsuleCollider>& t);
     [[nodiscard]] float Radius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;

@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 class Rigidbody;
 namespace Detail {
 struct PhysicsBody;
@@ -39,6 +42,8 @@ struct ColliderGeometry {
 // Triggers report overlaps (CollisionListener::OnTriggerEnter/Exit) and push nothing.
 class Collider : public Component {
 public:
+    // Content fields (center, isTrigger, bounciness, friction); defined in PhysicsTypes.cpp.
+    static void DescribeFields(FieldTable<Collider>& t);
     Collider();
     ~Collider() override;
 

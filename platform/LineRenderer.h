@@ -8,10 +8,15 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // Drawn while it is active and enabled and has at least two points. Points are in world space
 // when UseWorldSpace() is true (the default), otherwise in the object's local space.
 class LineRenderer : public Component {
 public:
+    // Content fields (positions, width, color, useWorldSpace); defined in RenderTypes.cpp.
+    static void DescribeFields(FieldTable<LineRenderer>& t);
     [[nodiscard]] int PositionCount() const { return static_cast<int>(_positions.size()); }
     // Growing adds points at the origin; shrinking drops the last points. Negative counts as 0.
     void SetPositionCount(int count) { _positions.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }

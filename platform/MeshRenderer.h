@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // The built-in meshes, in object space, centred on the origin (before the object's scale):
 //   Box       1 x 1 x 1
 //   Sphere    diameter 1
@@ -16,6 +19,8 @@ enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Quad };
 // Drawn while it is active and enabled (Component::SetEnabled).
 class MeshRenderer : public Component {
 public:
+    // Content fields (mesh, color); defined in RenderTypes.cpp.
+    static void DescribeFields(FieldTable<MeshRenderer>& t);
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveMesh mesh, Color color = Color::White()) : _mesh(mesh), _color(color) {}
 

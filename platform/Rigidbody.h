@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 namespace Detail {
 struct PhysicsBody;
 class PhysicsSystem;
@@ -46,6 +49,8 @@ inline constexpr std::uint32_t FreezeAll = 126;
 // velocity. Values set while the component is off are kept and applied when it comes on.
 class Rigidbody final : public Component {
 public:
+    // Content fields; defined in PhysicsTypes.cpp. Velocities are not content: a clone starts at rest.
+    static void DescribeFields(FieldTable<Rigidbody>& t);
     Rigidbody();
     ~Rigidbody() override;
 

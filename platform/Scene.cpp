@@ -135,14 +135,19 @@ void Runtime::AdvanceSceneOperations() {
         done->Completed.Invoke(*done);
         return;
     }
+    Scene* previous = _scenes->active;
     if (op.mode == LoadSceneMode::Single) {
+        // The new scene takes over before the old ones go, so listeners get one change notice,
+        // never an interim one with no active scene. The replaced scene no longer exists by
+        // then, so the notice names none.
+        _scenes->active = &scene;
         std::vector<Scene*> old;
         for (auto& s : _scenes->scenes)
             if (s.get() != &scene && s.get() != _scenes->persistent) old.push_back(s.get());
         for (Scene* s : old) DestroyScene(s);
+        if (std::find(old.begin(), old.end(), previous) != old.end()) previous = nullptr;
     }
     scene._loaded = true;
-    Scene* previous = _scenes->active;
     if (op.mode == LoadSceneMode::Single || !previous) {
         _scenes->active = &scene;
     }

@@ -3,9 +3,13 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // A sphere; its world radius is Radius times the largest axis of the object's world scale.
 class SphereCollider final : public Collider {
 public:
+    static void DescribeFields(FieldTable<SphereCollider>& t);
     [[nodiscard]] float Radius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "audio/AudioTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -12,6 +13,7 @@
 #include "screens/ScreensTypes.h"
 #include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
+#include "utilities/UtilitiesTypes.h"
 
 namespace Scorvale::App {
 
@@ -41,6 +43,8 @@ bool GameApp::Start() {
     Engine::RegisterUITypes();
     Kestrune::RegisterTemplateTypes();
     Ruvo::RegisterAudioTypes();
+    Scorvale::Utilities::RegisterUtilitiesTypes();
+    Scorvale::RegisterGameplayTypes();
     Scorvale::Screens::RegisterScreensTypes();
     Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
                                                           : std::filesystem::path(_options.assetsDir));

@@ -1,0 +1,195 @@
+// One full trajectory preview over a real field layout: through the preview component (a fresh
+// ball copy shot into the prediction world and stepped by hand), and the same flight on bare
+// Bullet over the same shapes.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "framework/HoxInject.h"
+#include "framework/HoxInjectContainer.h"
+#include "gameplay/GameplayFieldTypes.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/LevelManagerMaster.h"
+#include "gameplay/ShootMaster.h"
+#include "gameplay/ShootPredict.h"
+#include "platform/BoxCollider.h"
+#include "platform/CaptureSink.h"
+#include "platform/Instantiate.h"
+#include "platform/LineRenderer.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SphereCollider.h"
+
+using namespace Engine;
+using namespace Scorvale;
+
+namespace {
+
+constexpr int Iterations = 90;
+
+// The level's launcher with its preview over Field5.
+struct LayerPreview {
+    CaptureSink log;
+    Runtime runtime;
+    LevelManagerMaster* hub = nullptr;
+    ShootMaster* shoot = nullptr;
+    ShootPredict* predict = nullptr;
+
+    LayerPreview() {
+        Log::SetSink(&log);
+        const char* env = std::getenv("SCORVALE_ASSETS");
+        Resources::SetRoot(env ? std::filesystem::path(env)
+                               : std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        RegisterGameplayFieldTypes();
+        GameplayHooks::gameSettings = [] { return FieldTimings{}; };
+        auto container = std::make_shared<Hoxmire::HoxInjectContainer>();
+        Hoxmire::HoxInject::SetInjector(container);
+        SceneObject* hubObject = SceneObject::Create("LevelManager");
+        hubObject->SetActive(false);
+        hub = hubObject->AddComponent<LevelManagerMaster>();
+        SceneObject* launcher = SceneObject::Create("Launcher");
+        launcher->SetActive(false);
+        launcher->GetTransform().SetPosition({0.3f, 4.6f, -0.04f});
+        launcher->GetTransform().SetEulerAngles({0, 0, 12});
+        shoot = launcher->AddComponent<ShootMaster>();
+        SceneObject* model = SceneObject::Create("Model", &launcher->GetTransform());
+        model->GetTransform().SetLocalEulerAngles({90, 0, 0});
+        SceneObject* fire = SceneObject::Create("FirePoint", &launcher->GetTransform());
+        fire->GetTransform().SetLocalPosition({0, -0.3f, 0});
+        shoot->model = Handle<SceneObject>(model);
+        shoot->firePoint = Handle<SceneObject>(fire);
+        shoot->ballTemplate = AssetReference("Gameplay/Ball");
+        shoot->shootPower = 4;
+        predict = launcher->AddComponent<ShootPredict>();
+        predict->maxIterations = Iterations;
+        SceneObject* line = SceneObject::Create("Line", &launcher->GetTransform());
+        predict->playerLineRenderer = Handle<LineRenderer>(line->AddComponent<LineRenderer>());
+        predict->enemyLineRenderer = predict->playerLineRenderer;
+        container->RegisterSingleton<LevelManagerMaster>(hub);
+        container->RegisterSingleton<ShootMaster>(shoot);
+        hubObject->SetActive(true);
+        launcher->SetActive(true);
+        auto layout = Resources::LoadTemplate("Gameplay/Fields/Field5");
+        hub->obstacles = Handle<SceneObject>(Instantiate(*layout));
+        hub->CallEventCopyField();
+        shoot->CallEventUpdatePredictScene();
+        runtime.RunFrames(1);
+    }
+    ~LayerPreview() {
+        Hoxmire::HoxInject::SetInjector(nullptr);
+        GameplayHooks::Clear();
+        Log::SetSink(nullptr);
+    }
+    const std::vector<Vector3>& Line() const { return predict->playerLineRenderer->Positions(); }
+};
+
+// The same shapes, ball and impulse on Bullet directly; a fresh body per preview.
+struct BarePreview {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::unique_ptr<btSphereShape> sphere;
+    btVector3 start, velocity;
+    float ballFriction = 0, ballBounce = 0, radius = 0;
+    std::vector<Vector3> line;
+
+    explicit BarePreview(const LayerPreview& layer) {
+        const PhysicsSettings defaults;
+        world.setGravity({defaults.gravity.x, defaults.gravity.y, defaults.gravity.z});
+        world.getSolverInfo().m_numIterations = defaults.solverIterations;
+        world.getSolverInfo().m_restitutionVelocityThreshold = defaults.bounceThreshold;
+        for (const auto& copy : layer.predict->DummyObstacles()) {
+            auto* box = copy->GetComponent<BoxCollider>();
+            const Transform& t = copy->GetTransform();
+            const ColliderGeometry g = box->Geometry(t.LossyScale());
+            auto shape = std::make_unique<btBoxShape>(btVector3(g.halfExtents.x, g.halfExtents.y, g.halfExtents.z));
+            shape->setMargin(std::min(0.04f, 0.5f * std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z})));
+            auto o = std::make_unique<btCollisionObject>();
+            o->setCollisionShape(shape.get());
+            o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            const Vector3 p = t.Position();
+            const Quaternion q = t.Rotation();
+            o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), {p.x, p.y, p.z}));
+            o->setRestitution(box->Material().bounciness);
+            o->setFriction(box->Material().friction);
+            world.addCollisionObject(o.get());
+            shapes.push_back(std::move(shape));
+            objects.push_back(std::move(o));
+        }
+        auto tpl = Resources::LoadTemplate("Gameplay/Ball");
+        SceneObject* probe = Instantiate(*tpl);
+        auto* ballShape = probe->GetComponent<SphereCollider>();
+        radius = ballShape->Geometry(probe->GetTransform().LossyScale()).radius;
+        ballFriction = ballShape->Material().friction;
+        ballBounce = ballShape->Material().bounciness;
+        Destroy(probe);
+        sphere = std::make_unique<btSphereShape>(radius);
+        const Vector3 s = layer.shoot->firePoint->GetTransform().Position();
+        const Vector3 v = layer.shoot->CalculateForce();  // mass 1
+        start = {s.x, s.y, s.z};
+        velocity = {v.x, v.y, v.z};
+        line.resize(Iterations);
+    }
+
+    void Predict() {
+        btVector3 inertia;
+        sphere->calculateLocalInertia(1, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere.get(), inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), start);
+        info.m_angularDamping = 0.05f;
+        btRigidBody body(info);
+        body.setRestitution(ballBounce);
+        body.setFriction(ballFriction);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+        body.setLinearFactor({1, 1, 0});
+        body.setCcdMotionThreshold(radius * 0.5f);
+        body.setCcdSweptSphereRadius(radius * 0.9f);
+        body.setLinearVelocity(velocity);
+        world.addRigidBody(&body);
+        line[0] = {start.x(), start.y(), start.z()};
+        for (int i = 1; i < Iterations; ++i) {
+            world.stepSimulation(0.02f, 0, 0.02f);
+            const btVector3& p = body.getWorldTransform().getOrigin();
+            line[static_cast<std::size_t>(i)] = {p.x(), p.y(), p.z()};
+        }
+        world.removeRigidBody(&body);
+    }
+};
+
+void PredictionLayer(benchmark::State& state) {
+    LayerPreview scene;
+    for (auto _ : state) {
+        scene.shoot->CallEventPredict();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        scene.runtime.Tick(0);  // frees the destroyed copy, as the frame's end does
+        state.ResumeTiming();
+    }
+    state.counters["lastY"] = scene.Line().back().y;
+}
+
+void PredictionBullet(benchmark::State& state) {
+    LayerPreview layer;
+    BarePreview scene(layer);
+    for (auto _ : state) {
+        scene.Predict();
+        benchmark::ClobberMemory();
+    }
+    state.counters["lastY"] = scene.line.back().y;
+}
+
+BENCHMARK(PredictionLayer)->Name("TrajectoryPrediction/Layer");
+BENCHMARK(PredictionBullet)->Name("TrajectoryPrediction/Bullet");
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The contact handler on a block's collider object (a child of the block root): turns ball
+// contacts into the hub's collision event and keeps the collider off for a moment after each.
+#include <optional>
+
+#include "platform/Collider.h"
+#include "platform/Collision.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Handle.h"
+
+namespace Scorvale {
+
+class BlockMaster;
+
+class BlockCollisions : public Engine::Component, public Engine::CollisionListener {
+public:
+    // Delay of the collision event of a lasting contact, scaled seconds.
+    static constexpr float STAY_EVENT_DELAY = 0.5f;
+    // The physics layer mask of balls (layer 7).
+    static constexpr std::uint32_t BALL_MASK = 128;
+
+    // The hub in the object's parents; null for a copy standing alone, which ignores contact.
+    [[nodiscard]] BlockMaster* GetBlockMaster() const { return _blockMaster.Get(); }
+
+    // The collider off now and on again after `duration` scaled seconds if it still exists. Each
+    // call runs its own timer. (A teleport's target is switched off this way so the arriving ball
+    // passes it.)
+    void DisableCollider(float duration);
+    // Ball contacts are not counted until `duration` scaled seconds from now; the collider stays
+    // on. Contact callbacks run before the physics world solves a new contact, so switching the
+    // collider off there would let the ball pass through the block instead of bouncing off it.
+    void IgnoreContacts(float duration);
+
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionStay(const Engine::Collision& collision) override;
+    void OnCollisionExit(const Engine::Collision& collision) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool Accepts(const Engine::Collision& collision) const;
+    Engine::Routine DelayedCollision();
+    Engine::Routine EnableLater(float duration);
+
+    Engine::Handle<BlockMaster> _blockMaster;
+    Engine::Handle<Engine::Collider> _collider;
+    Engine::RoutineHandle _stayRoutine;
+    std::optional<Engine::Collision> _stayCollision;
+    Engine::SubscriptionId _onDisableCollider = 0;
+    double _ignoreUntil = -1;
+};
+
+}  // namespace Scorvale

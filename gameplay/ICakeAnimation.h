@@ -1,0 +1,18 @@
+#pragma once
+// An animation preset played on an item.
+#include <functional>
+
+#include "platform/Sequence.h"
+#include "platform/Transform.h"
+
+namespace Scorvale {
+
+class ICakeAnimation {
+public:
+    virtual ~ICakeAnimation() = default;
+    // Starts the preset on the item and returns its sequence; the callback (when given) runs
+    // when the sequence completes.
+    virtual Engine::Sequence& Play(Engine::Transform& item, std::function<void()> callback) = 0;
+};
+
+}  // namespace Scorvale

@@ -1,0 +1,39 @@
+#include "platform/RenderTypes.h"
+
+#include "platform/Camera.h"
+#include "platform/FieldTable.h"
+#include "platform/LineRenderer.h"
+#include "platform/MeshRenderer.h"
+#include "platform/TypeRegistry.h"
+
+namespace Engine {
+
+void MeshRenderer::DescribeFields(FieldTable<MeshRenderer>& t) {
+    t.Property("mesh", &MeshRenderer::Mesh, &MeshRenderer::SetMesh)
+        .Property("color", &MeshRenderer::GetColor, &MeshRenderer::SetColor);
+}
+
+void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
+    t.Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
+        .Property("width", &LineRenderer::Width, &LineRenderer::SetWidth)
+        .Property("color", &LineRenderer::GetColor, &LineRenderer::SetColor)
+        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace);
+}
+
+void Camera::DescribeFields(FieldTable<Camera>& t) {
+    t.Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("depth", &Camera::Depth, &Camera::SetDepth);
+}
+
+void RegisterRenderTypes() {
+    TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
+    TypeRegistry::RegisterComponent<Camera>("Camera");
+}
+
+}  // namespace Engine

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes the block field's content: block designs and their data, the ball, the pool items, the
+field layouts and the levels library. Layouts carry their blocks inline (content files cannot nest
+templates), so every block object is built here from one description per design.
+
+Run from the repository root: python3 scripts/make_field_content.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Gameplay")
+BALL_LAYER = 7
+TARGET_LAYER = 8
+
+# name: (blockType, isCantDestroy, score, aiPriority, colours, bouncePower, behaviour components)
+GREY = [0.55, 0.55, 0.6, 1]
+DESIGNS = {
+    "Normal1": ("Normal", False, 1, 0, [[0.3, 0.75, 0.4, 1]], 0, []),
+    "Normal2": ("Normal", False, 1, 0, [[0.3, 0.75, 0.4, 1], [0.95, 0.8, 0.2, 1]], 0, []),
+    "Normal3": ("Normal", False, 2, 1, [[0.3, 0.75, 0.4, 1], [0.95, 0.8, 0.2, 1], [0.9, 0.3, 0.25, 1]], 0, []),
+    "Indestructible": ("Normal", True, 1, 0, [GREY], 0, []),
+    "Bouncer": ("Bouncer", False, 1, 2, [[0.2, 0.6, 1, 1], [0.4, 0.8, 1, 1]], 2.5, ["BlockBouncer"]),
+    "Duplicator": ("Duplicator", False, 2, 3, [[0.8, 0.4, 1, 1], [0.9, 0.6, 1, 1]], 0, ["BlockDuplicator"]),
+    "ResetField": ("ResetField", False, 1, 0, [[1, 0.5, 0.1, 1]], 0, ["BlockResetField"]),
+    "Teleport": ("Teleport", True, 1, 1, [[0.1, 0.9, 0.9, 1]], 0, ["BlockTeleport"]),
+    "Laser": ("Laser", False, 3, 4, [[1, 0.15, 0.3, 1], [1, 0.45, 0.55, 1]], 0, ["BlockLaser"]),
+    "GiantBall": ("GiantBall", False, 1, 2, [[1, 0.9, 0.4, 1]], 0, ["BlockGiantBall"]),
+}
+BLOCK_SIZE = [0.5, 0.25, 0.5]
+
+
+def write(path, value):
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
+
+
+def block_data(name):
+    kind, cant, score, prio, colours, power, _ = DESIGNS[name]
+    return {"kind": "asset", "type": "BlockData", "fields": {
+        "blockType": kind, "isCantDestroy": cant, "score": score, "aiPriority": prio,
+        "healthMaterials": colours, "bouncePower": power}}
+
+
+def block(name, oid, position, facing=0.0, target=None):
+    """One block object: hub, hit points and behaviour on the root; the collider on a child."""
+    kind, _, _, _, colours, _, behaviours = DESIGNS[name]
+    components = [
+        {"type": "BlockMaster", "id": oid + "_master",
+         "fields": {"data": "Gameplay/BlockData/" + name, "direction": {"ref": oid + "_dir"}}},
+        {"type": "BlockHealth"},
+        {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colours[-1]}},
+    ]
+    for b in behaviours:
+        c = {"type": b}
+        if b == "BlockTeleport" and target:
+            c["fields"] = {"targetBlock": {"ref": target}}
+        components.append(c)
+    return {
+        "id": oid, "name": name, "layer": TARGET_LAYER, "position": position, "scale": BLOCK_SIZE,
+        "components": components,
+        "children": [
+            {"name": "Collider", "layer": TARGET_LAYER,
+             "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
+                            {"type": "BlockCollisions"}, {"type": "BlockDestroyDuplicate"}]},
+            {"id": oid + "_dir", "name": "Direction", "rotation": [0, 0, facing]},
+        ]}
+
+
+def walls():
+    def wall(name, position, size):
+        return {"name": name, "tag": "Wall", "layer": TARGET_LAYER, "position": position,
+                "components": [{"type": "BoxCollider", "fields": {"size": size, "bounciness": 0.5, "friction": 0.1}},
+                               {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.2, 0.22, 0.3, 1]}}],
+                "scale": [1, 1, 1]}
+    return {"name": "Walls", "children": [
+        wall("WallLeft", [-3.2, 0, 0], [0.2, 10, 1]),
+        wall("WallRight", [3.2, 0, 0], [0.2, 10, 1]),
+    ]}
+
+
+# Layouts: (design, x, y, facing) rows; teleports come in pairs "tpA"/"tpB".
+def layout(index, blocks):
+    children = []
+    for n, entry in enumerate(blocks):
+        name, x, y = entry[0], entry[1], entry[2]
+        facing = entry[3] if len(entry) > 3 else 0.0
+        oid = entry[4] if len(entry) > 4 else "b%d" % n
+        target = {"tpA": "tpB", "tpB": "tpA"}.get(oid)
+        children.append(block(name, oid, [x, y, 0], facing, target))
+    return {"kind": "template", "root": {"name": "Field%d" % index, "children": [
+        walls(), {"name": "Blocks", "children": children}]}}
+
+
+def specials(y0):
+    """One of every special kind, spread over two rows."""
+    return [
+        ("Bouncer", -2.0, y0), ("Duplicator", 0.0, y0), ("GiantBall", 2.0, y0),
+        ("Laser", -1.0, y0 - 1.2, 0.0), ("ResetField", 1.0, y0 - 1.2),
+        ("Teleport", -2.4, y0 - 2.4, -60.0, "tpA"), ("Teleport", 2.4, y0 - 2.4, 240.0, "tpB"),
+    ]
+
+
+def grid(rows, cols, y0, design_for):
+    out = []
+    for r in range(rows):
+        for c in range(cols):
+            x = -2.4 + c * (4.8 / max(cols - 1, 1)) + (0.3 if r % 2 else 0)
+            if x > 2.7:
+                continue
+            out.append((design_for(r, c), round(x, 3), round(y0 - r * 0.9, 3)))
+    return out
+
+
+LAYOUTS = [
+    specials(2.0) + grid(2, 5, -1.6, lambda r, c: "Normal1") + [("Indestructible", 0.0, -3.4)],
+    specials(2.2) + grid(3, 6, -1.2, lambda r, c: "Normal2" if r == 0 else "Normal1") + [("Indestructible", -1.5, -3.5), ("Indestructible", 1.5, -3.5)],
+    specials(2.4) + grid(3, 7, -1.0, lambda r, c: ["Normal3", "Normal2", "Normal1"][r]) + [("Indestructible", 0.0, 0.6)],
+    specials(2.6) + grid(4, 7, -0.8, lambda r, c: "Indestructible" if (r + c) % 5 == 0 else ["Normal3", "Normal2"][r % 2]),
+    specials(2.8) + grid(4, 8, -0.6, lambda r, c: "Indestructible" if (r * 3 + c) % 4 == 0 else "Normal3"),
+]
+
+
+def ball():
+    return {"kind": "template", "root": {
+        "id": "ball", "name": "Ball", "layer": BALL_LAYER, "scale": [0.16, 0.16, 0.16],
+        "components": [
+            {"type": "Ball", "fields": {"trails": [{"ref": "trail"}], "rigidbody": {"ref": "body"},
+                                        "collider": {"ref": "sphere"}}},
+            {"type": "Rigidbody", "id": "body",
+             "fields": {"mass": 1, "constraints": 8, "collisionDetectionMode": "Continuous", "angularDrag": 0.05}},
+            {"type": "SphereCollider", "id": "sphere", "fields": {"radius": 0.5, "bounciness": 0.6, "friction": 0.1}},
+            {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 1, 1, 1]}},
+        ],
+        "children": [{"name": "Flight", "children": [
+            {"id": "trail", "name": "Trail", "scale": [0.6, 0.6, 0.6],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 1, 1, 0.35]}}]}]}],
+    }}
+
+
+def level_scene():
+    """The level scene: injector, round hub, field camera, field spawner with the launcher, and
+    the baskets under the field."""
+    def basket(name, x, hit):
+        return {"name": name, "position": [x, -4.7, 0],
+                "components": [{"type": "BoxCollider", "fields": {"size": [2.0, 0.3, 1]}},
+                               {"type": "Basket", "fields": {"hitType": hit}},
+                               {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.35, 0.3, 0.25, 1]}}],
+                "scale": [1, 1, 1]}
+
+    def line(oid, name, colour):
+        return {"id": oid, "name": name,
+                "components": [{"type": "LineRenderer", "id": oid + "_line",
+                                "fields": {"width": 0.04, "color": colour, "useWorldSpace": True}}]}
+
+    launcher = {"id": "launcher", "name": "Launcher", "position": [0, 4.6, -0.04], "components": [
+        {"type": "ShootMaster", "id": "shootMaster",
+         "fields": {"firePoint": {"ref": "firePoint"}, "ballTemplate": "Gameplay/Ball", "model": {"ref": "model"},
+                    "shootPower": 4, "maxAngle": 60}},
+        {"type": "ShootAim"}, {"type": "ShootAI"}, {"type": "ShootTimeScale"},
+        {"type": "ShootPredict", "fields": {"maxIterations": 90, "playerLineRenderer": {"ref": "playerLine_line"},
+                                            "enemyLineRenderer": {"ref": "enemyLine_line"}}},
+        {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.8, 0.8, 0.85, 1]}},
+    ], "scale": [1, 1, 1], "children": [
+        {"id": "model", "name": "Model", "rotation": [90, 0, 0]},
+        {"id": "firePoint", "name": "FirePoint", "position": [0, -0.3, 0]},
+        line("playerLine", "PlayerLine", [1, 1, 1, 0.8]),
+        line("enemyLine", "EnemyLine", [1, 0.4, 0.4, 0.8]),
+    ]}
+    return {"kind": "scene", "name": "Level1", "objects": [
+        {"name": "SceneInjector", "components": [
+            {"type": "SceneInjector", "fields": {"objectsToInject": [{"ref": "levelManagerMaster"}, {"ref": "shootMaster"}]}}]},
+        {"name": "LevelManager", "components": [
+            {"type": "LevelManagerMaster", "id": "levelManagerMaster"},
+            {"type": "LevelManagerBalls"}, {"type": "LevelManagerVellupField"}]},
+        {"name": "FieldCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.6}}]},
+        {"name": "Field", "components": [
+            {"type": "VellupFieldSpawner", "fields": {"levelContainer": {"ref": "fieldContainer"}}}],
+         "children": [
+            {"id": "fieldContainer", "name": "FieldContainer"},
+            {"name": "LauncherRoot", "children": [launcher]},
+         ]},
+        {"name": "Baskets", "children": [
+            basket("BasketPunch", -2.1, "Punch"), basket("BasketBoth", 0, "PunchAndKick"), basket("BasketKick", 2.1, "Kick")]},
+    ]}
+
+
+def main():
+    for name in DESIGNS:
+        write("BlockData/" + name, block_data(name))
+        write("Blocks/" + name, {"kind": "template", "root": block(name, "block", [0, 0, 0])})
+    write("Ball", ball())
+    write("Pool/ball_destroy", {"kind": "template", "root": {"name": "ball_destroy", "scale": [0.3, 0.3, 0.3],
+        "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 1, 1, 0.5]}}]}})
+    write("Pool/block_laser", {"kind": "template", "root": {"name": "block_laser", "scale": [0.06, 0.06, 0.06],
+        "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 0.2, 0.3, 1]}}]}})
+    for i, blocks in enumerate(LAYOUTS, 1):
+        write("Fields/Field%d" % i, layout(i, blocks))
+    path = os.path.join(ROOT, "..", "Scenes", "Level1.json")
+    with open(path, "w") as f:
+        json.dump(level_scene(), f, indent=1)
+        f.write("\n")
+    write("LevelsLibrary", {"kind": "asset", "type": "LevelsLibrary",
+                            "fields": {"levelVellups": ["Gameplay/Fields/Field%d" % i for i in range(1, len(LAYOUTS) + 1)]}})
+
+
+if __name__ == "__main__":
+    main()

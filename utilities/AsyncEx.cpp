@@ -1,0 +1,11 @@
+#include "utilities/AsyncEx.h"
+
+#include "platform/TaskDelay.h"
+
+namespace Scorvale::Utilities {
+
+Engine::Task<void> AsyncEx::Delay(float duration, Engine::CancellationToken token) {
+    co_await Engine::Delay(duration, token);
+}
+
+}  // namespace Scorvale::Utilities

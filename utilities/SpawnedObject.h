@@ -1,0 +1,12 @@
+#pragma once
+// One spawned object of a round: its z position and the asset reference it came from.
+#include "platform/AssetReference.h"
+
+namespace Scorvale::Utilities {
+
+struct SpawnedObject {
+    int zPosition = 0;
+    Engine::AssetReference reference;
+};
+
+}  // namespace Scorvale::Utilities
