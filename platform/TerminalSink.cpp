@@ -9,7 +9,12 @@
 
 namespace Engine {
 
-TerminalSink::TerminalSink() : _useColour(::isatty(STDERR_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr) {}
+TerminalSink::TerminalSink() : _useColour(WantsColour(::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR"))) {}
+
+bool TerminalSink::WantsColour(bool stderrIsTerminal, const char* noColor) {
+    // NO_COLOR counts when it is set to anything but the empty text.
+    return stderrIsTerminal && (noColor == nullptr || *noColor == '\0');
+}
 
 std::string TerminalSink::FormatLine(LogLevel level, std::string_view message, bool useColour) {
     std::string line(LevelWord(level));

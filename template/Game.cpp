@@ -106,7 +106,11 @@ void Game::Start() {
 
 void Game::SubscribeToConfig() {
     const auto& locate = GameServices::ConfigLocatorCall();
-    _config = locate ? locate() : nullptr;
+    if (!locate) {
+        Hoxmire::HoxDebug::Warning("RemoteConfig is not available in this build: its updates are not followed", SENDER);
+        return;
+    }
+    _config = locate();
     if (!_config) {
         // Nothing raises the update in this game, so a missing component costs nothing but the
         // reaction; the start goes on.

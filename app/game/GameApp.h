@@ -12,8 +12,8 @@ public:
     explicit GameApp(const AppOptions& options);
     ~GameApp();
 
-    // Opens the preferences store, points the content loader at the assets and loads the start
-    // scene. Returns false (with an error logged) when the game cannot start.
+    // Opens the preferences store (and writes the saved player record back whole), points the
+    // content loader at the assets and loads the start scene. Returns false (with an error logged) when the game cannot start.
     bool Start();
     // Runs on the virtual clock until the frame or time limit (forever without one).
     int RunHeadless();

@@ -54,4 +54,12 @@ TEST(TerminalSinkLine, LevelWordThenMessage) {
     EXPECT_EQ(TerminalSink::FormatLine(LogLevel::Error, "<b>x</b>", true), "error: \x1b[0m\x1b[1mx\x1b[0m\n");
 }
 
+TEST(TerminalSinkColour, OnlyOnATerminalWithoutNoColor) {
+    EXPECT_TRUE(TerminalSink::WantsColour(true, nullptr));
+    EXPECT_TRUE(TerminalSink::WantsColour(true, ""));  // an empty NO_COLOR does not count
+    EXPECT_FALSE(TerminalSink::WantsColour(true, "1"));
+    EXPECT_FALSE(TerminalSink::WantsColour(true, "0"));  // any value counts, even "0"
+    EXPECT_FALSE(TerminalSink::WantsColour(false, nullptr));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CaptureSink.h"
@@ -320,4 +321,114 @@ TEST_F(RuntimeTest, EndOfFrameWaitResumesAfterLateUpdate) {
     h->StartRoutine(h->EndOfFrame());
     runtime.RunFrames(1);
     EXPECT_EQ(h->marks, (std::vector<std::string>{"wait-eof", "late", "eof"}));
+}
+
+// ------------------------------------------------------------------ the phases of one frame
+
+namespace {
+std::vector<std::string>* g_phases = nullptr;
+
+struct PhaseSystem : FrameSystem {
+    void OnInput() override { g_phases->push_back("system.input"); }
+    void OnFixedStep(float) override { g_phases->push_back("system.fixed"); }
+    void OnUpdate() override { g_phases->push_back("system.update"); }
+    void OnLateUpdate() override { g_phases->push_back("system.late"); }
+    void OnEndOfFrame() override { g_phases->push_back("system.end"); }
+};
+
+struct Freed : Component {
+    bool* flag = nullptr;
+    ~Freed() override {
+        if (flag) *flag = true;
+    }
+};
+
+struct PhaseHost : Component {
+    bool condition = false;
+    bool recordCallbacks = true;
+    SceneObject* destroyInUpdate = nullptr;
+    bool* freedFlag = nullptr;
+    bool freedRightAfterDestroy = true;
+    void FixedUpdate() override {
+        if (recordCallbacks) g_phases->push_back("FixedUpdate");
+    }
+    void Update() override {
+        if (recordCallbacks) g_phases->push_back("Update");
+        if (destroyInUpdate) {
+            Destroy(std::exchange(destroyInUpdate, nullptr));
+            freedRightAfterDestroy = freedFlag && *freedFlag;
+        }
+    }
+    void LateUpdate() override {
+        if (recordCallbacks) g_phases->push_back("LateUpdate");
+    }
+    Routine EachFrame() {
+        for (;;) {
+            co_await NextFrame{};
+            g_phases->push_back("routine");
+        }
+    }
+    Routine EachEndOfFrame() {
+        for (;;) {
+            co_await WaitForEndOfFrame{};
+            g_phases->push_back("end-of-frame wait");
+        }
+    }
+    Routine Until() {
+        co_await WaitUntil{[this] { return condition; }};
+        g_phases->push_back("until@" + std::to_string(Time::FrameCount()));
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
+    std::vector<std::string> phases;
+    g_phases = &phases;
+    PhaseSystem system;
+    runtime.AddSystem(&system);
+    SceneObject* host = SceneObject::Create("host");
+    auto* h = host->AddComponent<PhaseHost>();
+    runtime.Tick(0.02f);  // Start runs in this first frame
+    h->StartRoutine(h->EachFrame());
+    h->StartRoutine(h->EachEndOfFrame());
+    bool freed = false;
+    SceneObject* doomed = SceneObject::Create("doomed");
+    doomed->AddComponent<Freed>()->flag = &freed;
+    bool freedAtEnd = false;
+    const auto id = runtime.FrameEnded.Subscribe([&] { freedAtEnd = freed; });
+    phases.clear();
+
+    h->destroyInUpdate = doomed;
+    h->freedFlag = &freed;
+    runtime.Tick(0.02f);  // exactly one fixed step
+    EXPECT_EQ(phases, (std::vector<std::string>{"system.input", "FixedUpdate", "system.fixed", "Update",
+                                                "system.update", "routine", "LateUpdate", "system.late",
+                                                "end-of-frame wait", "system.end"}));
+    EXPECT_FALSE(h->freedRightAfterDestroy) << "destroy marks at once and frees later";
+    EXPECT_TRUE(freedAtEnd) << "objects destroyed during the frame are freed before it ends";
+    runtime.FrameEnded.Unsubscribe(id);
+    runtime.RemoveSystem(&system);
+    g_phases = nullptr;
+}
+
+TEST_F(RuntimeTest, WaitUntilChecksFromTheNextFrameOn) {
+    std::vector<std::string> phases;
+    g_phases = &phases;
+    auto* h = SceneObject::Create("host")->AddComponent<PhaseHost>();
+    h->recordCallbacks = false;
+    h->condition = true;
+    h->StartRoutine(h->Until());
+    EXPECT_TRUE(phases.empty()) << "a condition already true still waits for the next frame";
+    runtime.RunFrames(1);
+    EXPECT_EQ(phases, std::vector<std::string>{"until@1"});
+
+    phases.clear();
+    h->condition = false;
+    h->StartRoutine(h->Until());
+    runtime.RunFrames(3);
+    EXPECT_TRUE(phases.empty());
+    h->condition = true;
+    runtime.RunFrames(1);
+    EXPECT_EQ(phases, std::vector<std::string>{"until@5"});
+    g_phases = nullptr;
 }

@@ -120,9 +120,29 @@ TEST_F(GameStartUp, BareStartLogsBannerAddsMenuAndTicksIt) {
     runtime.RunFrames(30);  // 0.5 s at 60 fps: 25 physics steps of 0.02 s
     EXPECT_EQ(probe.frames, 30);
     EXPECT_EQ(probe.steps, 25);
-    // No configuration component: an error, and the start went on.
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no configuration component"));
+    // The configuration component is not part of this build: named and skipped, the start went on.
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "RemoteConfig is not available in this build"));
     menu->Remove(&probe);
+}
+
+TEST_F(GameStartUp, StartSceneWithoutConfigurationComponentStillStarts) {
+    GameServices::SetConfigLocator([]() -> IGameConfig* { return nullptr; });
+    GameServices::SetFinder("GameManager", [](Game&, Hoxmire::IInjectContainer& c) -> Engine::Component* {
+        auto* gm = Engine::FindObjectOfType<GameManagerStub>();
+        c.RegisterSingleton<GameManagerStub>(gm);
+        return gm;
+    });
+    GameServices::SetGameStart([](Engine::Component& gm) { ++static_cast<GameManagerStub&>(gm).starts; });
+    auto* gm = Engine::SceneObject::Create("GameManager")->AddComponent<GameManagerStub>();
+    CreateGame();
+    runtime.RunFrames(1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "The start scene has no configuration component (RemoteConfig)"));
+    EXPECT_EQ(gm->starts, 1);
+    Probe probe;
+    Hoxmire::HoxEngine::Get<Menu>()->Add(&probe);
+    runtime.RunFrames(2);
+    EXPECT_EQ(probe.frames, 2);
+    Hoxmire::HoxEngine::Get<Menu>()->Remove(&probe);
 }
 
 TEST_F(GameStartUp, StripAndVerbosityComeFromTheGameFields) {

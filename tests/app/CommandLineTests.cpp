@@ -1,0 +1,204 @@
+// The scorvale executable as a user meets it: what goes to stdout and stderr, exit codes, colour,
+// and the saved player record across two runs.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/PrefsStore.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The current environment without NO_COLOR, plus `extra` ("NAME=value").
+std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("NO_COLOR=", 0) != 0) env.emplace_back(*e);
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> p;
+    for (auto& t : texts) p.push_back(t.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+int ExitCodeOf(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "scorvale-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    // stdout and stderr go to separate files: neither is a terminal.
+    RunResult Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+        args.insert(args.begin(), SCORVALE_EXECUTABLE);
+        const fs::path out = _dir / "stdout";
+        const fs::path err = _dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> envTexts = Environment(env);
+        auto argv = Pointers(args);
+        auto envp = Pointers(envTexts);
+        pid_t pid = 0;
+        RunResult r;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) r.exitCode = ExitCodeOf(pid);
+        posix_spawn_file_actions_destroy(&actions);
+        r.out = ReadAll(out);
+        r.err = ReadAll(err);
+        return r;
+    }
+
+    // Both streams on one pseudo-terminal, as in an interactive shell.
+    RunResult RunOnTerminal(std::vector<std::string> args, const std::vector<std::string>& env) {
+        args.insert(args.begin(), SCORVALE_EXECUTABLE);
+        std::vector<std::string> envTexts = Environment(env);
+        auto argv = Pointers(args);
+        auto envp = Pointers(envTexts);
+        int master = -1;
+        const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid == 0) {
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        RunResult r;
+        if (pid < 0) return r;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) {
+                r.out.append(buffer, static_cast<std::size_t>(n));
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                break;  // EIO once the child closed its side
+            }
+        }
+        ::close(master);
+        r.exitCode = ExitCodeOf(pid);
+        return r;
+    }
+
+    std::vector<std::string> Headless(int frames) {
+        return {"--headless", "--frames", std::to_string(frames), "--data-dir", (_dir / "data").string()};
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(CommandLine, HelpAndVersionGoToStdoutAndExitZero) {
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: scorvale", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("scorvale ") + SCORVALE_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST_F(CommandLine, UsageErrorsExitTwoWithTheReasonOnStderr) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--wat"}, std::vector<std::string>{"--frames"},
+                                                 std::vector<std::string>{"--frames", "-1"}}) {
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(r.err.rfind("scorvale: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("Usage: scorvale"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CommandLine, HeadlessRunLogsOnStderrWithLevelWordsAndNoColourOffATerminal) {
+    const RunResult r = Run(Headless(120));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("info: Game Template v1.3.2\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        const bool worded = line.rfind("info: ", 0) == 0 || line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0;
+        EXPECT_TRUE(worded) << line;
+    }
+}
+
+TEST_F(CommandLine, TerminalShowsColoursUnlessNoColorIsSet) {
+    const RunResult coloured = RunOnTerminal(Headless(2), {});
+    EXPECT_EQ(coloured.exitCode, 0) << coloured.out;
+    EXPECT_NE(coloured.out.find("\x1b["), std::string::npos) << coloured.out;
+
+    const RunResult plain = RunOnTerminal(Headless(2), {"NO_COLOR=1"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.out;
+    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("warning: [Game] \u25BA "), std::string::npos) << plain.out;
+}
+
+TEST_F(CommandLine, SavedPlayerRecordIsWrittenByOneRunAndReadBackByTheNext) {
+    ASSERT_EQ(Run(Headless(10)).exitCode, 0);
+    const fs::path file = _dir / "data" / "prefs.json";
+    {
+        auto store = Engine::PrefsStore::OpenFile(file);
+        const std::pair<const char*, int> defaults[] = {{"enableSounds", 1},      {"enableMusic", 1},
+                                                        {"enableVibro", 1},       {"levelIndex", 0},
+                                                        {"displayLevelIndex", 1}, {"leadboardPlace", 24},
+                                                        {"upgradeTutorialComplete", 0}};
+        for (const auto& [key, value] : defaults) {
+            ASSERT_TRUE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetInt(key, -99), value) << key;
+        }
+        // What a finished level would have stored.
+        store->SetInt("levelIndex", 4);
+        store->SetInt("displayLevelIndex", 5);
+        store->SetInt("enableMusic", 0);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(Run(Headless(10)).exitCode, 0);
+    auto store = Engine::PrefsStore::OpenFile(file);
+    EXPECT_EQ(store->GetInt("levelIndex", -99), 4);
+    EXPECT_EQ(store->GetInt("displayLevelIndex", -99), 5);
+    EXPECT_EQ(store->GetInt("enableMusic", -99), 0);
+    EXPECT_EQ(store->GetInt("leadboardPlace", -99), 24);
+}
+
+}  // namespace
