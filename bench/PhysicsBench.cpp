@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BareWorld.h"
 #include "platform/BoxCollider.h"
 #include "platform/Physics.h"
 #include "platform/Rigidbody.h"
@@ -97,21 +98,14 @@ struct LayerScene {
 // What a game would write on Bullet directly: the same objects and settings, and the ball
 // positions read back after each step.
 struct BareScene {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BareWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<btRigidBody*> balls;
     std::vector<Vector3> positions;
 
     BareScene() {
-        const PhysicsSettings defaults;
-        world.setGravity({defaults.gravity.x, defaults.gravity.y, defaults.gravity.z});
-        world.getSolverInfo().m_numIterations = defaults.solverIterations;
-        world.getSolverInfo().m_restitutionVelocityThreshold = defaults.bounceThreshold;
         for (const Box& b : TheField().boxes) {
             auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
             shape->setMargin(std::min(0.04f, 0.25f * std::min({b.size.x, b.size.y, b.size.z})));
@@ -121,7 +115,7 @@ struct BareScene {
             o->setWorldTransform(btTransform(btQuaternion::getIdentity(), {b.position.x, b.position.y, b.position.z}));
             o->setRestitution(1);
             o->setFriction(0);
-            world.addCollisionObject(o.get());
+            bullet.AddStatic(*o);
             shapes.push_back(std::move(shape));
             objects.push_back(std::move(o));
         }
@@ -141,7 +135,7 @@ struct BareScene {
             body->setCcdMotionThreshold(BallRadius * 0.5f);
             body->setCcdSweptSphereRadius(BallRadius * 0.9f);
             body->setLinearVelocity({b.velocity.x, b.velocity.y, b.velocity.z});
-            world.addRigidBody(body.get());
+            bullet.AddBody(*body);
             balls.push_back(body.get());
             objects.push_back(std::move(body));
         }

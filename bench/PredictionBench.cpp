@@ -1,6 +1,6 @@
-// One full trajectory preview over a real field layout: through the preview component (a fresh
-// ball copy shot into the prediction world and stepped by hand), and the same flight on bare
-// Bullet over the same shapes.
+// One full trajectory preview over a real field layout: through the preview component (its ball
+// copy shot into the prediction world and stepped by hand), and the same flight on bare Bullet
+// over the same shapes.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -17,6 +17,7 @@
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
 #include "gameplay/ShootPredict.h"
+#include "bench/BareWorld.h"
 #include "platform/BoxCollider.h"
 #include "platform/CaptureSink.h"
 #include "platform/Instantiate.h"
@@ -90,13 +91,11 @@ struct LayerPreview {
     const std::vector<Vector3>& Line() const { return predict->playerLineRenderer->Positions(); }
 };
 
-// The same shapes, ball and impulse on Bullet directly; a fresh body per preview.
+// The same shapes, ball and impulse on Bullet directly; a new body per preview, as ours enters
+// the world anew for each.
 struct BarePreview {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BareWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::unique_ptr<btSphereShape> sphere;
@@ -105,10 +104,6 @@ struct BarePreview {
     std::vector<Vector3> line;
 
     explicit BarePreview(const LayerPreview& layer) {
-        const PhysicsSettings defaults;
-        world.setGravity({defaults.gravity.x, defaults.gravity.y, defaults.gravity.z});
-        world.getSolverInfo().m_numIterations = defaults.solverIterations;
-        world.getSolverInfo().m_restitutionVelocityThreshold = defaults.bounceThreshold;
         for (const auto& copy : layer.predict->DummyObstacles()) {
             auto* box = copy->GetComponent<BoxCollider>();
             const Transform& t = copy->GetTransform();
@@ -123,7 +118,7 @@ struct BarePreview {
             o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), {p.x, p.y, p.z}));
             o->setRestitution(box->Material().bounciness);
             o->setFriction(box->Material().friction);
-            world.addCollisionObject(o.get());
+            bullet.AddStatic(*o);
             shapes.push_back(std::move(shape));
             objects.push_back(std::move(o));
         }
@@ -156,7 +151,7 @@ struct BarePreview {
         body.setCcdMotionThreshold(radius * 0.5f);
         body.setCcdSweptSphereRadius(radius * 0.9f);
         body.setLinearVelocity(velocity);
-        world.addRigidBody(&body);
+        bullet.AddBody(body);
         line[0] = {start.x(), start.y(), start.z()};
         for (int i = 1; i < Iterations; ++i) {
             world.stepSimulation(0.02f, 0, 0.02f);
@@ -167,14 +162,22 @@ struct BarePreview {
     }
 };
 
+// Both sides must do the same work: the same line, bit for bit.
+bool SameLine() {
+    LayerPreview layer;
+    layer.shoot->CallEventPredict();
+    BarePreview bare(layer);
+    bare.Predict();
+    return layer.Line() == bare.line;
+}
+
 void PredictionLayer(benchmark::State& state) {
+    static const bool same = SameLine();
+    state.counters["sameAsBullet"] = same ? 1 : 0;
     LayerPreview scene;
     for (auto _ : state) {
         scene.shoot->CallEventPredict();
         benchmark::ClobberMemory();
-        state.PauseTiming();
-        scene.runtime.Tick(0);  // frees the destroyed copy, as the frame's end does
-        state.ResumeTiming();
     }
     state.counters["lastY"] = scene.Line().back().y;
 }

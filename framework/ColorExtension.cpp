@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/StringExtension.h"
 #include "platform/Culture.h"
 #include "platform/Mathf.h"
 #include "platform/TextFormat.h"
@@ -87,14 +88,7 @@ Engine::Color32 ColorExtension::ToColor(std::string_view hex) {
         return color;
     }
 
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t blank = hex.find(' ', start);
-        pieces.push_back(hex.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
-        if (blank == std::string_view::npos) break;
-        start = blank + 1;
-    }
+    const std::vector<std::string_view> pieces = StringExtension::Split(hex, ' ');
     if (pieces.size() < 4) return {0, 0, 0, 0};
     float channels[4];
     for (int i = 0; i < 4; ++i) {

@@ -6,26 +6,13 @@
 #include <cstring>
 
 #include "framework/ColorExtension.h"
+#include "framework/StringExtension.h"
 #include "platform/Culture.h"
 #include "platform/TextFormat.h"
 
 namespace Hoxmire {
 
 namespace {
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 template <class T, class F>
 std::string Join(const std::vector<T>& values, std::string_view separator, F&& toText) {
@@ -44,16 +31,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-std::string IntArrayText(const std::vector<std::int32_t>& value) {
-    return Join(value, " ", [](std::int32_t v) { return Engine::ToText(v); });
-}
-std::string FloatArrayText(const std::vector<float>& value) {
-    return Join(value, " ", [](float v) { return HoxPrefs::FloatToStr(v); });
-}
-std::string StringArrayText(const std::vector<std::string>& value) {
-    return Join(value, "|", [](const std::string& v) { return v; });
 }
 
 }  // namespace
@@ -80,6 +57,36 @@ float HoxPrefs::ParseFloat(std::string_view text) {
     return Engine::TryParseFloatInvariant(copy, value) ? value : 0.0f;
 }
 
+std::string HoxPrefs::IntArrayToStr(const std::vector<std::int32_t>& value) {
+    return Join(value, " ", [](std::int32_t v) { return Engine::ToText(v); });
+}
+std::string HoxPrefs::FloatArrayToStr(const std::vector<float>& value) {
+    return Join(value, " ", [](float v) { return FloatToStr(v); });
+}
+std::string HoxPrefs::StringArrayToStr(const std::vector<std::string>& value) {
+    return Join(value, "|", [](const std::string& v) { return v; });
+}
+
+std::vector<std::int32_t> HoxPrefs::StrToIntArray(std::string_view text) {
+    std::vector<std::int32_t> read;
+    if (!text.empty())
+        for (std::string_view piece : StringExtension::Split(text, ' '))
+            read.push_back(Engine::ParseIntInvariant(piece));
+    return read;
+}
+std::vector<float> HoxPrefs::StrToFloatArray(std::string_view text) {
+    std::vector<float> read;
+    if (!text.empty())
+        for (std::string_view piece : StringExtension::Split(text, ' ')) read.push_back(ParseFloat(piece));
+    return read;
+}
+std::vector<std::string> HoxPrefs::StrToStringArray(std::string_view text) {
+    std::vector<std::string> read;
+    if (!text.empty())
+        for (std::string_view piece : StringExtension::Split(text, '|')) read.emplace_back(piece);
+    return read;
+}
+
 std::string HoxPrefs::Vec2ToStr(Engine::Vector2 value) { return FloatToStr(value.x) + " " + FloatToStr(value.y); }
 
 std::string HoxPrefs::Vec3ToStr(Engine::Vector3 value) {
@@ -91,19 +98,19 @@ std::string HoxPrefs::QuatToStr(Engine::Quaternion value) {
 }
 
 Engine::Vector2 HoxPrefs::StrToVec2(std::string_view text) {
-    const auto pieces = SplitAt(text, ' ');
+    const auto pieces = StringExtension::Split(text, ' ');
     if (pieces.size() < 2) return {0.0f, 0.0f};
     return {ParseFloat(pieces[0]), ParseFloat(pieces[1])};
 }
 
 Engine::Vector3 HoxPrefs::StrToVec3(std::string_view text) {
-    const auto pieces = SplitAt(text, ' ');
+    const auto pieces = StringExtension::Split(text, ' ');
     if (pieces.size() < 3) return {0.0f, 0.0f, 0.0f};
     return {ParseFloat(pieces[0]), ParseFloat(pieces[1]), ParseFloat(pieces[2])};
 }
 
 Engine::Quaternion HoxPrefs::StrToQuat(std::string_view text) {
-    const auto pieces = SplitAt(text, ' ');
+    const auto pieces = StringExtension::Split(text, ' ');
     if (pieces.size() < 4) return Engine::Quaternion::Identity();
     return {ParseFloat(pieces[0]), ParseFloat(pieces[1]), ParseFloat(pieces[2]), ParseFloat(pieces[3])};
 }
@@ -126,13 +133,13 @@ void HoxPrefs::WriteValue(std::string_view key, Engine::Color value) {
     Engine::Prefs::SetString(key, ColorExtension::ToHex(value, false));
 }
 void HoxPrefs::WriteValue(std::string_view key, const std::vector<std::int32_t>& value) {
-    Engine::Prefs::SetString(key, IntArrayText(value));
+    Engine::Prefs::SetString(key, IntArrayToStr(value));
 }
 void HoxPrefs::WriteValue(std::string_view key, const std::vector<float>& value) {
-    Engine::Prefs::SetString(key, FloatArrayText(value));
+    Engine::Prefs::SetString(key, FloatArrayToStr(value));
 }
 void HoxPrefs::WriteValue(std::string_view key, const std::vector<std::string>& value) {
-    Engine::Prefs::SetString(key, StringArrayText(value));
+    Engine::Prefs::SetString(key, StringArrayToStr(value));
 }
 
 // --- readers ---
@@ -167,27 +174,15 @@ void HoxPrefs::ReadValue(std::string_view key, Engine::Color& value) {
 }
 
 void HoxPrefs::ReadValue(std::string_view key, std::vector<std::int32_t>& value) {
-    const std::string text = Engine::Prefs::GetString(key, IntArrayText(value));
-    std::vector<std::int32_t> read;
-    if (!text.empty())
-        for (std::string_view piece : SplitAt(text, ' ')) read.push_back(Engine::ParseIntInvariant(piece));
-    value = std::move(read);
+    value = StrToIntArray(Engine::Prefs::GetString(key, IntArrayToStr(value)));
 }
 
 void HoxPrefs::ReadValue(std::string_view key, std::vector<float>& value) {
-    const std::string text = Engine::Prefs::GetString(key, FloatArrayText(value));
-    std::vector<float> read;
-    if (!text.empty())
-        for (std::string_view piece : SplitAt(text, ' ')) read.push_back(ParseFloat(piece));
-    value = std::move(read);
+    value = StrToFloatArray(Engine::Prefs::GetString(key, FloatArrayToStr(value)));
 }
 
 void HoxPrefs::ReadValue(std::string_view key, std::vector<std::string>& value) {
-    const std::string text = Engine::Prefs::GetString(key, StringArrayText(value));
-    std::vector<std::string> read;
-    if (!text.empty())
-        for (std::string_view piece : SplitAt(text, '|')) read.emplace_back(piece);
-    value = std::move(read);
+    value = StrToStringArray(Engine::Prefs::GetString(key, StringArrayToStr(value)));
 }
 
 }  // namespace Hoxmire

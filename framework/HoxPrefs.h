@@ -76,6 +76,16 @@ public:
     // "," -> ".", then en-US rules without exponent; 0 when the text does not parse.
     static float ParseFloat(std::string_view text);
 
+    // List texts: integers (decimal) and floats (FloatToStr) joined by one blank, strings by "|".
+    static std::string IntArrayToStr(const std::vector<std::int32_t>& value);
+    static std::string FloatArrayToStr(const std::vector<float>& value);
+    static std::string StringArrayToStr(const std::vector<std::string>& value);
+    // Back from those texts: "" is the empty list; an integer piece that does not parse reads as
+    // 0, a float piece as ParseFloat reads it.
+    static std::vector<std::int32_t> StrToIntArray(std::string_view text);
+    static std::vector<float> StrToFloatArray(std::string_view text);
+    static std::vector<std::string> StrToStringArray(std::string_view text);
+
     // The per-type stored forms, one pair per field type.
     static void WriteValue(std::string_view key, const std::string& value);
     static void WriteValue(std::string_view key, std::int32_t value);

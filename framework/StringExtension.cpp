@@ -20,6 +20,20 @@ float Channel(std::string_view text, std::size_t high, std::size_t low) {
 
 }  // namespace
 
+std::vector<std::string_view> StringExtension::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 bool StringExtension::IsNullOrEmpty(std::string_view str, bool trimSpaces) {
     if (!trimSpaces) return str.empty();
     for (char c : str)

@@ -2,6 +2,7 @@
 // Text tidying and small parsers. Nicify shares one buffer: main thread only, not re-entrant.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Color.h"
 
@@ -10,6 +11,10 @@ namespace Hoxmire {
 class StringExtension {
 public:
     StringExtension() = delete;
+
+    // The pieces between every separator, empty ones kept: "a||b" gives "a", "", "b" and ""
+    // gives one empty piece. The pieces view the given text.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
 
     // Whether the text (trimmed of white space at both ends when trimSpaces) is empty.
     static bool IsNullOrEmpty(std::string_view str, bool trimSpaces = true);

@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "platform/DataAsset.h"
 #include "platform/FieldTable.h"
+#include "utilities/Feedback.h"
 
 namespace Scorvale {
 
@@ -21,6 +22,8 @@ public:
     std::int32_t aiPriority = 0;
     // One colour per hit point: entry k shows while k + 1 hit points remain. At least one entry.
     std::vector<Engine::Color> healthMaterials;
+    // Played with all its channels at every hit.
+    Utilities::Feedback feedback;
     // Impulse (N s) a bouncer adds along the ball's flight.
     float bouncePower = 0;
 
@@ -32,6 +35,7 @@ public:
             .Field("score", &BlockData::score)
             .Field("aiPriority", &BlockData::aiPriority)
             .Field("healthMaterials", &BlockData::healthMaterials)
+            .Field("feedback", &BlockData::feedback)
             .Field("bouncePower", &BlockData::bouncePower);
     }
 };

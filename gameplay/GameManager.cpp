@@ -19,6 +19,8 @@ void GameManager::OnDestroy() {
     if (InstanceSlot().Get() == this) InstanceSlot().Reset();
 }
 
+void GameManager::CallEventGameStart() { EventGameStart.Invoke(); }
+
 void GameManager::CallEventLevelPrepare() {
     _gameOver = false;
     _levelStarted = false;
@@ -44,5 +46,7 @@ void GameManager::CallEventLevelFailed() {
     _levelStarted = false;
     EventLevelFailed.Invoke();
 }
+
+void GameManager::CallEventShowLevelingView() { EventShowLevelingView.Invoke(); }
 
 }  // namespace Scorvale

@@ -1,7 +1,7 @@
 #pragma once
 // The game-flow hub as far as the field needs it: the game-over and level-started flags, the
-// level start and result events, the field camera and the current level's round hub. The flow
-// modules (game start, level, debriefing, game over) hang off these events.
+// game start, level start and result events, the field camera and the current level's round hub.
+// The flow modules (game start, level, debriefing, game over) hang off these events.
 #include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -29,12 +29,16 @@ public:
     [[nodiscard]] bool LevelStarted() const { return _levelStarted; }
     void SetLevelStarted(bool value) { _levelStarted = value; }
 
+    Engine::Event<> EventGameStart;
     Engine::Event<> EventPrepareLevel;
     Engine::Event<> EventLevelPrepared;
     Engine::Event<> EventStartLevel;
     Engine::Event<bool> EventLevelComplete;  // showDebriefingWindow
     Engine::Event<> EventLevelFailed;
+    Engine::Event<> EventShowLevelingView;
 
+    // Raised once by the start-up object on its first frame: the first level load.
+    void CallEventGameStart();
     // Clears both flags, then EventPrepareLevel and EventLevelPrepared.
     void CallEventLevelPrepare();
     // Invokes, then levelStarted = true.
@@ -42,6 +46,7 @@ public:
     // Nothing when game over is set; else game over on, level started off, then invokes.
     void CallEventLevelComplete(bool showDebriefingWindow);
     void CallEventLevelFailed();
+    void CallEventShowLevelingView();
 
     [[nodiscard]] int ExecutionOrder() const override { return -999; }
 

@@ -16,8 +16,12 @@
 #include "gameplay/BlockTeleport.h"
 #include "gameplay/CollisionSound.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameManagerGameStart.h"
+#include "gameplay/GameManagerLevel.h"
+#include "gameplay/GameManagerLeveling.h"
 #include "gameplay/LevelManagerBalls.h"
 #include "gameplay/LevelManagerMaster.h"
+#include "gameplay/LevelManagerRounds.h"
 #include "gameplay/LevelManagerVellupField.h"
 #include "gameplay/LevelsLibrary.h"
 #include "gameplay/RotationLock.h"
@@ -62,10 +66,14 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterComponent<Basket>("Basket");
     TypeRegistry::RegisterComponent<LevelManagerMaster>("LevelManagerMaster");
     TypeRegistry::RegisterComponent<LevelManagerBalls>("LevelManagerBalls");
+    TypeRegistry::RegisterComponent<LevelManagerRounds>("LevelManagerRounds");
     TypeRegistry::RegisterComponent<LevelManagerVellupField>("LevelManagerVellupField");
     TypeRegistry::RegisterComponent<VellupFieldSpawner>("VellupFieldSpawner");
     TypeRegistry::RegisterComponent<SceneInjector>("SceneInjector");
     TypeRegistry::RegisterComponent<GameManager>("GameManager");
+    TypeRegistry::RegisterComponent<GameManagerGameStart>("GameManagerGameStart");
+    TypeRegistry::RegisterComponent<GameManagerLevel>("GameManagerLevel");
+    TypeRegistry::RegisterComponent<GameManagerLeveling>("GameManagerLeveling");
 }
 
 }  // namespace Scorvale

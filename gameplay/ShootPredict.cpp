@@ -1,6 +1,7 @@
 #include "gameplay/ShootPredict.h"
 
 #include <memory>
+#include <vector>
 
 #include "gameplay/BlockDestroyDuplicate.h"
 #include "gameplay/BlockMaster.h"
@@ -64,6 +65,7 @@ void ShootPredict::FixedUpdate() {
 
 void ShootPredict::OnDestroy() {
     DestroyAllObstacles();
+    if (_dummy) Engine::Destroy(_dummy.Get());
     if (_predictionPhysicsScene && _predictionScene) Engine::SceneManager::UnloadSceneAsync(_predictionScene);
 }
 
@@ -81,25 +83,61 @@ void ShootPredict::Predict() {
     Predict(*subject, _shootMaster->firePoint->GetTransform().Position(), _shootMaster->CalculateForce());
 }
 
+namespace {
+
+// Leaves only the colliders and rigidbodies of a tree, and the objects that carry them: the copy
+// must fly as the ball does and act on nothing it touches.
+void StripToPhysics(Engine::SceneObject& root) {
+    std::vector<Engine::SceneObject*> bare;
+    root.VisitPreOrder(true, [&](const Engine::SceneObject& o) {
+        auto& object = const_cast<Engine::SceneObject&>(o);
+        for (const auto& c : object.Components())
+            if (!dynamic_cast<Engine::Collider*>(c.get()) && !dynamic_cast<Engine::Rigidbody*>(c.get()))
+                Engine::Destroy(c.get());
+        if (&object != &root && !object.GetComponentInChildren<Engine::Collider>(true)) bare.push_back(&object);
+        return true;
+    });
+    for (Engine::SceneObject* o : bare) Engine::Destroy(o);
+}
+
+}  // namespace
+
+Engine::SceneObject* ShootPredict::PreviewBall(const Engine::ObjectTemplate& subject) {
+    if (_dummy && _dummySubject == &subject) return _dummy.Get();
+    if (_dummy) Engine::Destroy(_dummy.Get());
+    _dummy.Reset();
+    _dummyBody.Reset();
+    _dummySubject = nullptr;
+    Engine::SceneObject* dummy = Engine::Instantiate(subject);
+    if (!dummy) return nullptr;
+    StripToPhysics(*dummy);
+    Engine::SceneManager::MoveObjectToScene(dummy, _predictionScene);
+    dummy->SetActive(false);
+    _dummy = Engine::Handle<Engine::SceneObject>(dummy);
+    _dummyBody = Engine::Handle<Engine::Rigidbody>(dummy->GetComponent<Engine::Rigidbody>());
+    _dummyScale = dummy->GetTransform().LocalScale();
+    _dummySubject = &subject;
+    return dummy;
+}
+
 void ShootPredict::Predict(const Engine::ObjectTemplate& subject, Engine::Vector3 currentPosition, Engine::Vector3 force) {
     if (!_currentPhysicsScene || !_predictionPhysicsScene) return;
-    if (!_dummy) {
-        Engine::SceneObject* dummy = Engine::Instantiate(subject);
-        if (!dummy) return;
-        Engine::SceneManager::MoveObjectToScene(dummy, _predictionScene);
-        _dummy = Engine::Handle<Engine::SceneObject>(dummy);
-    }
-    Engine::Transform& t = _dummy->GetTransform();
+    Engine::SceneObject* dummy = PreviewBall(subject);
+    if (!dummy) return;
+    Engine::Transform& t = dummy->GetTransform();
     t.SetPosition(currentPosition);
     t.SetRotation(Engine::Quaternion::Identity());
-    Engine::Rigidbody* body = _dummy->GetComponent<Engine::Rigidbody>();
+    t.SetLocalScale(_dummyScale);
+    Engine::Rigidbody* body = _dummyBody.Get();
     if (body) {
-        // A copy is always shot from rest, whatever an earlier preview left in it.
         body->SetKinematic(false);
         body->SetVelocity(Engine::Vector3::Zero());
         body->SetAngularVelocity(Engine::Vector3::Zero());
-        body->AddForce(force, Engine::ForceMode::Impulse);
     }
+    // Entering the world makes a new body there, so nothing of an earlier preview (velocity,
+    // contacts, solver state) carries over: the path is the one a newly made copy would take.
+    dummy->SetActive(true);
+    if (body) body->AddForce(force, Engine::ForceMode::Impulse);
     Engine::LineRenderer* line = GetLineRenderer();
     if (line) {
         line->SetPositionCount(0);
@@ -112,8 +150,7 @@ void ShootPredict::Predict(const Engine::ObjectTemplate& subject, Engine::Vector
         if (!_dummy) break;
         if (line) line->SetPosition(i, _dummy->GetTransform().Position());
     }
-    if (_dummy) Engine::Destroy(_dummy.Get());
-    _dummy.Reset();
+    if (_dummy) _dummy->SetActive(false);
 }
 
 void ShootPredict::HidePredict() {

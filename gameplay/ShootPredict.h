@@ -13,6 +13,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/PhysicsScene.h"
+#include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 
 namespace Scorvale {
@@ -33,8 +34,10 @@ public:
 
     // The line of a real shot from the fire point.
     void Predict();
-    // Drops a fresh copy of subject at currentPosition with the impulse force into the prediction
-    // world and writes its path into the side's line. Nothing without valid worlds.
+    // Drops the copy of subject at currentPosition with the impulse force into the prediction world
+    // and writes its path into the side's line. Nothing without valid worlds. The copy is made once
+    // per subject (only its colliders and rigidbody, so a preview acts on nothing it touches) and
+    // kept out of the world between previews; every preview starts it from rest, as a new copy.
     void Predict(const Engine::ObjectTemplate& subject, Engine::Vector3 currentPosition, Engine::Vector3 force);
     void HidePredict();
     void OnLevelComplete(bool showDebriefingWindow);
@@ -61,6 +64,8 @@ protected:
 
 private:
     Engine::SceneObject* CopyCollider(Engine::Collider& collider);
+    // The bare, inactive copy of subject in the prediction scene, made on first use.
+    Engine::SceneObject* PreviewBall(const Engine::ObjectTemplate& subject);
 
     Engine::Scene* _currentScene = nullptr;
     Engine::Handle<Engine::PhysicsScene> _currentPhysicsScene;
@@ -68,6 +73,9 @@ private:
     Engine::Handle<Engine::PhysicsScene> _predictionPhysicsScene;
     std::vector<Engine::Handle<Engine::SceneObject>> _dummyObstacles;
     Engine::Handle<Engine::SceneObject> _dummy;
+    const Engine::ObjectTemplate* _dummySubject = nullptr;
+    Engine::Handle<Engine::Rigidbody> _dummyBody;
+    Engine::Vector3 _dummyScale{1, 1, 1};
     Engine::Handle<ShootMaster> _shootMaster;
     Engine::Handle<LevelManagerMaster> _levelManager;
     Engine::Handle<GameManager> _gameManager;

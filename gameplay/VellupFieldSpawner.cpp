@@ -1,5 +1,8 @@
 #include "gameplay/VellupFieldSpawner.h"
 
+#include <string>
+
+#include "gameplay/BlockMaster.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
@@ -43,6 +46,8 @@ Engine::Routine VellupFieldSpawner::SpawnLevel() {
         _levelManagerMaster->CallEventCopyField();
     }
     _spawned = true;
+    Engine::Log::Info("VellupFieldSpawner: field '" + layout->Name() + "' spawned with " +
+                      std::to_string(layout->GetComponentsInChildren<BlockMaster>().size()) + " blocks");
     if (_shootMaster) {
         _shootMaster->CallEventUpdatePredictScene();
         if (Engine::Transform* launcherParent = _shootMaster->GetTransform().Parent())

@@ -97,6 +97,19 @@ SceneObject* CloneTree(SceneObject* original, CloneMap& map) {
     return root;
 }
 
+// The copy under the parent, keeping the original's world pose when asked, awake.
+SceneObject* CloneUnder(SceneObject* original, Transform* parent, bool worldPositionStays, CloneMap& map) {
+    SceneObject* root = CloneTree(original, map);
+    if (!root) return nullptr;
+    if (worldPositionStays) {
+        const Transform& ot = original->GetTransform();
+        const Vector3 scale = ot.LossyScale();
+        PlaceAtWorld(*root, parent, ot.Position(), ot.Rotation(), &scale);
+    }
+    Wake(root, parent);
+    return root;
+}
+
 }  // namespace
 
 SceneObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
@@ -116,15 +129,7 @@ SceneObject* Instantiate(const ObjectTemplate& original, const Vector3& position
 
 SceneObject* Instantiate(SceneObject* original, Transform* parent, bool worldPositionStays) {
     CloneMap map;
-    SceneObject* root = CloneTree(original, map);
-    if (!root) return nullptr;
-    if (worldPositionStays) {
-        const Transform& ot = original->GetTransform();
-        const Vector3 scale = ot.LossyScale();
-        PlaceAtWorld(*root, parent, ot.Position(), ot.Rotation(), &scale);
-    }
-    Wake(root, parent);
-    return root;
+    return CloneUnder(original, parent, worldPositionStays, map);
 }
 
 SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
@@ -142,16 +147,8 @@ Component* InstantiateFor(Component* component, Transform* parent, bool worldPos
         Log::Error("Instantiate: the component to clone is null or destroyed");
         return nullptr;
     }
-    SceneObject* original = &component->GetSceneObject();
     CloneMap map;
-    SceneObject* root = CloneTree(original, map);
-    if (!root) return nullptr;
-    if (worldPositionStays) {
-        const Transform& ot = original->GetTransform();
-        const Vector3 scale = ot.LossyScale();
-        PlaceAtWorld(*root, parent, ot.Position(), ot.Rotation(), &scale);
-    }
-    Wake(root, parent);
+    if (!CloneUnder(&component->GetSceneObject(), parent, worldPositionStays, map)) return nullptr;
     const auto it = map.components.find(component);
     return it == map.components.end() ? nullptr : it->second;
 }

@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+template <class T>
+class FieldTable;
+
 // Each cycle of Duration() seconds (scaled time) starts with a burst of EmitCount() particles at
 // the object's world position, each moving at StartSpeed() world units per second along a
 // direction drawn from the system's own random source (seeded by Seed(), restarted by Play from
@@ -27,6 +30,9 @@ public:
         float size = 0.1f;   // world units across
         Color color;
     };
+
+    // Content fields: duration and loop.
+    static void DescribeFields(FieldTable<ParticleSystem>& t);
 
     // Starts (or restarts) at the beginning of a cycle with a burst. Existing particles stay.
     void Play();

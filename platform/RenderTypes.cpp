@@ -4,6 +4,7 @@
 #include "platform/FieldTable.h"
 #include "platform/LineRenderer.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/TypeRegistry.h"
 
 namespace Engine {
@@ -30,10 +31,16 @@ void Camera::DescribeFields(FieldTable<Camera>& t) {
         .Property("depth", &Camera::Depth, &Camera::SetDepth);
 }
 
+void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& t) {
+    t.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop);
+}
+
 void RegisterRenderTypes() {
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
     TypeRegistry::RegisterComponent<Camera>("Camera");
+    TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace Engine

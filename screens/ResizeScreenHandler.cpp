@@ -4,12 +4,25 @@
 
 #include "framework/HoxDebug.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/UIRoot.h"
 
 namespace Scorvale::Screens {
 
+namespace {
+// The scene's root, also while its object is still being created: in the start scene this
+// handler (on the start-up object) wakes before the root has been enabled. An enabled root wins;
+// otherwise the first root that is active and switched on, about to be enabled.
+Engine::UIRoot* FindSceneRoot() {
+    if (Engine::UIRoot* enabled = Engine::UIRoot::Find()) return enabled;
+    for (Engine::UIRoot* root : Engine::FindObjectsOfType<Engine::UIRoot>())
+        if (root->Enabled()) return root;
+    return nullptr;
+}
+}  // namespace
+
 void ResizeScreenHandler::Awake() {
-    _uiRoot = Engine::UIRoot::Find();
+    _uiRoot = FindSceneRoot();
     Hoxmire::HoxDebug::Assert(!_uiRoot, "Can't find UIRoot on the scene!", {}, nullptr, true);
     _t = &GetTransform();
     _prevWidth = -1;

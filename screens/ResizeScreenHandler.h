@@ -48,7 +48,8 @@ public:
     }
 
 protected:
-    // Finds the toolkit root; without one it is an assertion that asks the engine to pause, and
+    // Finds the scene's toolkit root (an enabled one first, else one about to be enabled in the
+    // same load); without one it is an assertion that asks the engine to pause, and
     // the per-frame check does nothing.
     void Awake() override;
     void LateUpdate() override;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the block field's content: block designs and their data, the ball, the pool items, the
-field layouts and the levels library. Layouts carry their blocks inline (content files cannot nest
-templates), so every block object is built here from one description per design.
+"""Writes the block field's content: block designs and their data, the ball, the field layouts,
+the level scene and the levels library. Layouts carry their blocks inline (content files cannot
+nest templates), so every block object is built here from one description per design. The pooled
+effects the level uses ("ball_destroy", "block_laser") are the pool templates under assets/Pool,
+listed by assets/Data/ScenePool; they are not written here.
 
 Run from the repository root: python3 scripts/make_field_content.py
 """
@@ -72,9 +74,10 @@ def block(name, oid, position, facing=0.0, target=None):
 def walls():
     def wall(name, position, size):
         return {"name": name, "tag": "Wall", "layer": TARGET_LAYER, "position": position,
-                "components": [{"type": "BoxCollider", "fields": {"size": size, "bounciness": 0.5, "friction": 0.1}},
+                # The unit box and its collider both take the wall's size from the scale.
+                "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
                                {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.2, 0.22, 0.3, 1]}}],
-                "scale": [1, 1, 1]}
+                "scale": size}
     return {"name": "Walls", "children": [
         wall("WallLeft", [-3.2, 0, 0], [0.2, 10, 1]),
         wall("WallRight", [3.2, 0, 0], [0.2, 10, 1]),
@@ -145,10 +148,10 @@ def level_scene():
     the baskets under the field."""
     def basket(name, x, hit):
         return {"name": name, "position": [x, -4.7, 0],
-                "components": [{"type": "BoxCollider", "fields": {"size": [2.0, 0.3, 1]}},
+                "components": [{"type": "BoxCollider"},
                                {"type": "Basket", "fields": {"hitType": hit}},
                                {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.35, 0.3, 0.25, 1]}}],
-                "scale": [1, 1, 1]}
+                "scale": [2.0, 0.3, 1]}
 
     def line(oid, name, colour):
         return {"id": oid, "name": name,
@@ -172,11 +175,15 @@ def level_scene():
     return {"kind": "scene", "name": "Level1", "objects": [
         {"name": "SceneInjector", "components": [
             {"type": "SceneInjector", "fields": {"objectsToInject": [{"ref": "levelManagerMaster"}, {"ref": "shootMaster"}]}}]},
+        {"name": "ScenePool", "components": [
+            {"type": "UpdatePool", "fields": {"poolGroupName": "ScenePool", "poolData": ["Data/ScenePool"]}}]},
         {"name": "LevelManager", "components": [
             {"type": "LevelManagerMaster", "id": "levelManagerMaster"},
-            {"type": "LevelManagerBalls"}, {"type": "LevelManagerVellupField"}]},
-        {"name": "FieldCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-            {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.6}}]},
+            {"type": "LevelManagerBalls"}, {"type": "LevelManagerRounds"}, {"type": "LevelManagerVellupField"}]},
+        # Frames the walls (x = +-3.3) on the narrowest portrait screen (414 x 896) and the field
+        # from the baskets up to the launcher's top.
+        {"name": "FieldCamera", "tag": "MainCamera", "position": [0, 0.4, -10], "components": [
+            {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 7.6}}]},
         {"name": "Field", "components": [
             {"type": "VellupFieldSpawner", "fields": {"levelContainer": {"ref": "fieldContainer"}}}],
          "children": [
@@ -193,10 +200,6 @@ def main():
         write("BlockData/" + name, block_data(name))
         write("Blocks/" + name, {"kind": "template", "root": block(name, "block", [0, 0, 0])})
     write("Ball", ball())
-    write("Pool/ball_destroy", {"kind": "template", "root": {"name": "ball_destroy", "scale": [0.3, 0.3, 0.3],
-        "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 1, 1, 0.5]}}]}})
-    write("Pool/block_laser", {"kind": "template", "root": {"name": "block_laser", "scale": [0.06, 0.06, 0.06],
-        "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [1, 0.2, 0.3, 1]}}]}})
     for i, blocks in enumerate(LAYOUTS, 1):
         write("Fields/Field%d" % i, layout(i, blocks))
     path = os.path.join(ROOT, "..", "Scenes", "Level1.json")

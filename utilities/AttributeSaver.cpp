@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "framework/HoxPrefs.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/TextFormat.h"
 #include "utilities/ColorExtension.h"
 #include "utilities/SaverUtils.h"
 
@@ -15,30 +15,6 @@ namespace Scorvale::Utilities {
 namespace {
 
 std::string StoreKey(const std::string& prefix, std::string_view key) { return prefix + "_" + std::string(key); }
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-template <class T, class F>
-std::string Join(const std::vector<T>& items, const char* separator, F&& toText) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i) text += separator;
-        text += toText(items[i]);
-    }
-    return text;
-}
 
 bool IsHexText(std::string_view text) {
     if (text.size() != 6 && text.size() != 8) return false;
@@ -76,13 +52,13 @@ public:
                                    "\" holds the separator \"|\"");
                 return;
             }
-        Engine::Prefs::SetString(Key(key), Join(v, "|", [](const std::string& s) { return s; }));
+        Engine::Prefs::SetString(Key(key), Hoxmire::HoxPrefs::StringArrayToStr(v));
     }
     void Field(std::string_view key, std::vector<std::int32_t>& v) override {
-        Engine::Prefs::SetString(Key(key), Join(v, " ", [](std::int32_t i) { return std::to_string(i); }));
+        Engine::Prefs::SetString(Key(key), Hoxmire::HoxPrefs::IntArrayToStr(v));
     }
     void Field(std::string_view key, std::vector<float>& v) override {
-        Engine::Prefs::SetString(Key(key), Join(v, " ", [](float f) { return SaverUtils::FloatToString(f); }));
+        Engine::Prefs::SetString(Key(key), Hoxmire::HoxPrefs::FloatArrayToStr(v));
     }
 
 protected:
@@ -123,25 +99,13 @@ public:
         v = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha};
     }
     void Field(std::string_view key, std::vector<std::string>& v) override {
-        const auto text = Text(key);
-        if (!text) return;
-        v.clear();
-        if (text->empty()) return;
-        for (std::string_view piece : Split(*text, '|')) v.emplace_back(piece);
+        if (const auto text = Text(key)) v = Hoxmire::HoxPrefs::StrToStringArray(*text);
     }
     void Field(std::string_view key, std::vector<std::int32_t>& v) override {
-        const auto text = Text(key);
-        if (!text) return;
-        v.clear();
-        if (text->empty()) return;
-        for (std::string_view piece : Split(*text, ' ')) v.push_back(Engine::ParseIntInvariant(piece));
+        if (const auto text = Text(key)) v = Hoxmire::HoxPrefs::StrToIntArray(*text);
     }
     void Field(std::string_view key, std::vector<float>& v) override {
-        const auto text = Text(key);
-        if (!text) return;
-        v.clear();
-        if (text->empty()) return;
-        for (std::string_view piece : Split(*text, ' ')) v.push_back(SaverUtils::ParseFloat(piece));
+        if (const auto text = Text(key)) v = Hoxmire::HoxPrefs::StrToFloatArray(*text);
     }
 
 protected:

@@ -1,10 +1,12 @@
 #pragma once
 // Number and vector texts of the saved assets.
 //
-// Writing: each number in the current culture's decimal form (its decimal separator, so "1,5"
-// under a decimal-comma culture), never with an exponent, with the fewest digits that read back
-// to the same float. Reading: every "," becomes "." and the text is parsed with the en-US number
-// rules (no exponent); text that does not parse gives 0.
+// The framework's preferences texts (Hoxmire::HoxPrefs), shared by both stores. Writing: each
+// number in the current culture's decimal form (its decimal separator, so "1,5" under a
+// decimal-comma culture), never with an exponent: the culture's default text when it reads back
+// to the same float, else the shortest fixed-point text that does. Reading: every "," becomes "."
+// and the text is parsed with the en-US number rules (no exponent); text that does not parse
+// gives 0.
 #include <string>
 #include <string_view>
 

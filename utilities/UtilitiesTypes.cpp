@@ -1,14 +1,18 @@
 #include "utilities/UtilitiesTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "template/GameServices.h"
 #include "utilities/Settings.h"
 #include "utilities/SettingsRegistry.h"
+#include "utilities/SharedData.h"
 
 namespace Scorvale::Utilities {
 
 void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<Settings>("Settings");
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
+    // The run-wide shared record: a new one, built by the injection container.
+    Kestrune::GameServices::CreateNew<SharedData>("SharedData");
 }
 
 }  // namespace Scorvale::Utilities

@@ -1,6 +1,5 @@
 #include "utilities/UtilitiesTypesPools.h"
 
-#include "platform/ParticleSystem.h"
 #include "platform/TypeRegistry.h"
 #include "template/GameServices.h"
 #include "utilities/AsyncEffectsPooler.h"
@@ -21,9 +20,6 @@ void RegisterUtilitiesTypesPools() {
     Engine::TypeRegistry::RegisterComponent<UpdatePool>("UpdatePool");
     Engine::TypeRegistry::RegisterComponent<FeedbackController>("FeedbackController");
     Engine::TypeRegistry::RegisterAsset<PoolData>("PoolData");
-    // Effect templates carry particle systems; the platform does not list the type itself yet.
-    if (!Engine::TypeRegistry::Find("ParticleSystem"))
-        Engine::TypeRegistry::RegisterComponent<Engine::ParticleSystem>("ParticleSystem");
     Kestrune::GameServices::FindInScenes<AsyncPooler>("AsyncPooler");
     Kestrune::GameServices::FindInScenes<FeedbackController>("FeedbackController");
 }

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "audio/AudioTypes.h"
+#include "framework/CameraShakeTypes.h"
+#include "gameplay/GameplayFieldTypes.h"
+#include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -11,9 +14,11 @@
 #include "platform/Scene.h"
 #include "platform/UITypes.h"
 #include "screens/ScreensTypes.h"
+#include "template/LevelTypes.h"
 #include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
 #include "utilities/UtilitiesTypes.h"
+#include "utilities/UtilitiesTypesPools.h"
 
 namespace Scorvale::App {
 
@@ -40,12 +45,19 @@ bool GameApp::Start() {
     // written back as it was, and a key that is missing (or unreadable) gets its default.
     Kestrune::SaveBoxLoader::Write(Kestrune::SaveBoxLoader::Load());
     Engine::Screen::SetSize(_options.width, _options.height);
+    // Every content type and every service slot of the start-up object is filled here, before
+    // the start scene (whose Game walks the slots as it is created) loads.
     Engine::RegisterUITypes();
+    Hoxmire::RegisterFrameworkTypesShake();
     Kestrune::RegisterTemplateTypes();
+    Kestrune::RegisterTemplateTypesLevels();
     Ruvo::RegisterAudioTypes();
     Scorvale::Utilities::RegisterUtilitiesTypes();
-    Scorvale::RegisterGameplayTypes();
+    Scorvale::Utilities::RegisterUtilitiesTypesPools();
     Scorvale::Screens::RegisterScreensTypes();
+    Scorvale::RegisterGameplayTypes();
+    Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
+    Scorvale::RegisterGameplayServices();
     Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
                                                           : std::filesystem::path(_options.assetsDir));
     Engine::Resources::InstallSceneBuilder();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +30,20 @@ struct RunResult {
     std::string err;
 };
 
-// The current environment without NO_COLOR, plus `extra` ("NAME=value").
+// The current environment without NO_COLOR, plus `extra` ("NAME=value"); an extra "NAME=" alone
+// takes NAME out instead.
 std::vector<std::string> Environment(const std::vector<std::string>& extra) {
     std::vector<std::string> env;
+    const auto dropped = [&](std::string_view entry) {
+        if (entry.rfind("NO_COLOR=", 0) == 0) return true;
+        for (const std::string& x : extra)
+            if (x.back() == '=' && entry.rfind(x, 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("NO_COLOR=", 0) != 0) env.emplace_back(*e);
-    env.insert(env.end(), extra.begin(), extra.end());
+        if (!dropped(*e)) env.emplace_back(*e);
+    for (const std::string& x : extra)
+        if (x.back() != '=') env.push_back(x);
     return env;
 }
 
@@ -199,6 +208,28 @@ TEST_F(CommandLine, SavedPlayerRecordIsWrittenByOneRunAndReadBackByTheNext) {
     EXPECT_EQ(store->GetInt("displayLevelIndex", -99), 5);
     EXPECT_EQ(store->GetInt("enableMusic", -99), 0);
     EXPECT_EQ(store->GetInt("leadboardPlace", -99), 24);
+}
+
+TEST_F(CommandLine, WithoutADisplayItSaysSoRunsHeadlessAndCanStillTakeAScreenshot) {
+    const std::vector<std::string> noDisplay{"DISPLAY=", "WAYLAND_DISPLAY="};
+    const fs::path png = _dir / "shot.png";
+    const RunResult r = Run({"--frames", "3", "--size", "207x448", "--screenshot", png.string(), "--data-dir",
+                             (_dir / "data").string()},
+                            noDisplay);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("info: No display found: running headless.\n"), std::string::npos) << r.err;
+#ifdef SCORVALE_HAS_WINDOW
+    const std::string file = ReadAll(png);
+    ASSERT_GE(file.size(), 24u) << r.err;
+    EXPECT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const auto word = [&](std::size_t at) -> std::uint32_t {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    EXPECT_EQ(word(16), 207u);  // the image header's width and height
+    EXPECT_EQ(word(20), 448u);
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ColorExtension.h"
@@ -97,6 +98,13 @@ TEST(ColorExtension, BrightnessAndSaturation) {
     EXPECT_FLOAT_EQ(grey.r, 1.0f);
     EXPECT_FLOAT_EQ(grey.b, 1.0f);
     EXPECT_FLOAT_EQ(grey.a, 0.25f);
+}
+
+TEST(StringExtension, SplitKeepsEveryEmptyPiece) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(StringExtension::Split("a||b", '|'), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(StringExtension::Split("", ' '), (Pieces{""}));
+    EXPECT_EQ(StringExtension::Split(" 1 ", ' '), (Pieces{"", "1", ""}));
 }
 
 TEST(StringExtension, HexToColorShortAndLongForms) {

@@ -14,6 +14,7 @@
 #include "gameplay/BackgroundsLibrary.h"
 #include "gameplay/CharacterData.h"
 #include "gameplay/GameSettings.h"
+#include "gameplay/GameplayFieldTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/ICakeAnimation.h"
 #include "gameplay/LeagueSettings.h"
@@ -94,6 +95,7 @@ protected:
     static void SetUpTestSuite() {
         Utilities::RegisterUtilitiesTypes();
         RegisterGameplayTypes();
+        RegisterGameplayFieldTypes();  // the levels library the registry lists
     }
     void SetUp() override {
         Engine::Prefs::SetCurrent(&store);  // design-time values only

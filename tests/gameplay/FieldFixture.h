@@ -34,6 +34,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/SphereCollider.h"
+#include "utilities/UtilitiesTypesPools.h"
 
 namespace Scorvale::Tests {
 
@@ -44,6 +45,7 @@ protected:
         Engine::Prefs::SetCurrent(&prefs);
         Engine::Resources::SetRoot(SCORVALE_ASSETS_DIR);
         RegisterGameplayFieldTypes();
+        Utilities::RegisterUtilitiesTypesPools();  // the level scene's UpdatePool
         GameplayHooks::Clear();
         GameplayHooks::gameSettings = [this] { return timings; };
         GameplayHooks::scoreLabel = [this](int value, Engine::Vector3) { labels.push_back(value); };

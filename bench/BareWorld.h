@@ -1,0 +1,33 @@
+#pragma once
+// A Bullet world set up as a game written straight on Bullet would set it up to match our layer:
+// the same solver values, the same way of combining two surfaces, and static objects that never
+// pair with each other (Bullet's own filter groups), so the bare side does no work ours skips.
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/PhysicsScene.h"
+
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    BareWorld() {
+        const Engine::PhysicsSettings defaults;
+        world.setGravity({defaults.gravity.x, defaults.gravity.y, defaults.gravity.z});
+        world.getSolverInfo().m_numIterations = defaults.solverIterations;
+        world.getSolverInfo().m_restitutionVelocityThreshold = defaults.bounceThreshold;
+        gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+            return (a->getRestitution() + b->getRestitution()) * 0.5f;
+        };
+        gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+            return (a->getFriction() + b->getFriction()) * 0.5f;
+        };
+    }
+    void AddStatic(btCollisionObject& o) {
+        world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    void AddBody(btRigidBody& body) { world.addRigidBody(&body); }
+};

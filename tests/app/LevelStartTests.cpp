@@ -1,0 +1,137 @@
+// The whole start-up on the real content: from the start scene into the first level, with its
+// field spawned and the launcher in the player's hands.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game/GameApp.h"
+#include "framework/HoxEngine.h"
+#include "framework/HoxInject.h"
+#include "gameplay/Ball.h"
+#include "gameplay/BlockMaster.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/HitType.h"
+#include "gameplay/LevelManagerMaster.h"
+#include "gameplay/ShootAim.h"
+#include "gameplay/ShootMaster.h"
+#include "platform/CaptureSink.h"
+#include "platform/Input.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "template/SaveBox.h"
+
+namespace {
+
+using namespace Scorvale;
+
+class LevelStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        _dataDir = std::filesystem::temp_directory_path() / ("scorvale-level-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dataDir);
+        App::AppOptions options;
+        options.headless = true;
+        options.dataDir = _dataDir.string();
+        options.assetsDir = SCORVALE_ASSETS_DIR;
+        _capture = std::make_unique<Engine::CaptureSink>();
+        _app = std::make_unique<App::GameApp>(options);
+        ASSERT_TRUE(_app->Start());
+    }
+    void TearDown() override {
+        if (_app) _app->Shutdown();
+        _app.reset();
+        _capture.reset();
+        GameplayHooks::Clear();
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        Hoxmire::HoxInject::SetInjector(nullptr);
+        std::filesystem::remove_all(_dataDir);
+    }
+    void Frames(int n) { _app->GetRuntime().RunFrames(n); }
+    static void Pointer(Engine::InputEvent::Kind kind, float x, float y) {
+        Engine::Input::Queue({kind, {x, y}});
+    }
+
+    std::filesystem::path _dataDir;
+    std::unique_ptr<Engine::CaptureSink> _capture;
+    std::unique_ptr<App::GameApp> _app;
+};
+
+TEST_F(LevelStart, FirstLevelLoadsWithItsFieldAndTheLauncherAims) {
+    Frames(180);
+
+    ASSERT_NE(Engine::SceneManager::GetSceneByName("Level1"), nullptr) << "the preset's first level is loaded";
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Start"), nullptr) << "the start scene stays";
+
+    GameManager* hub = GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->LevelStarted());
+    EXPECT_FALSE(hub->GameOver());
+
+    LevelManagerMaster* level = hub->levelManager.Get();
+    ASSERT_NE(level, nullptr) << "the level's round hub reached the game manager";
+    EXPECT_TRUE(level->IsLevelSpawned());
+    ASSERT_NE(level->obstacles.Get(), nullptr);
+    // Field1 of the levels library (level shown as 1), every block of it live in the level.
+    EXPECT_EQ(level->obstacles->Name().rfind("Field1", 0), 0u) << level->obstacles->Name();
+    const auto blocks = Engine::FindObjectsOfType<BlockMaster>();
+    EXPECT_GE(blocks.size(), 10u);
+    EXPECT_EQ(level->Blocks().size(), blocks.size());
+    EXPECT_EQ(level->CurrentTurn(), RoundTurn::Player);
+
+    ShootMaster* shooter = Engine::FindObjectOfType<ShootMaster>();
+    ASSERT_NE(shooter, nullptr) << "the launcher is switched on at the level start";
+    auto* aim = shooter->GetComponent<ShootAim>();
+    ASSERT_NE(aim, nullptr);
+    EXPECT_TRUE(aim->IsActive());
+    ASSERT_NE(aim->LoadedBall(), nullptr) << "the player's ball waits in the launcher";
+
+    EXPECT_EQ(_capture->Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(LevelStart, DragAndReleaseFiresTheBallIntoTheField) {
+    Frames(180);
+    ShootMaster* shooter = Engine::FindObjectOfType<ShootMaster>();
+    ASSERT_NE(shooter, nullptr);
+    auto* aim = shooter->GetComponent<ShootAim>();
+    ASSERT_NE(aim, nullptr);
+    Engine::Handle<Ball> ball(aim->LoadedBall());
+    ASSERT_TRUE(ball);
+
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    Pointer(Engine::InputEvent::Kind::PointerDown, w * 0.5f, h * 0.5f);
+    Frames(2);
+    Pointer(Engine::InputEvent::Kind::PointerMove, w * 0.75f, h * 0.5f);
+    Frames(2);
+    // Half way to the right edge: half the largest angle.
+    EXPECT_NEAR(shooter->GetTransform().LocalEulerAngles().z, shooter->maxAngle * 0.5f, 1.0f);
+    const float startY = ball->GetTransform().Position().y;
+    Pointer(Engine::InputEvent::Kind::PointerUp, w * 0.75f, h * 0.5f);
+    Frames(30);
+
+    ASSERT_TRUE(ball) << "the shot ball lives on in the field";
+    EXPECT_TRUE(shooter->IsShooting());
+    EXPECT_FALSE(aim->IsActive());
+    EXPECT_EQ(ball->GetTransform().Parent(), nullptr) << "released from the fire point";
+    EXPECT_LT(ball->GetTransform().Position().y, startY - 0.1f) << "it falls into the field";
+
+    // Down through the blocks into a basket: every effect on the way reaches its service.
+    LevelManagerMaster* level = GameManager::Instance()->levelManager.Get();
+    ASSERT_NE(level, nullptr);
+    for (int i = 0; i < 60 * 20 && level->HitsData()[0]->hitType == HitType::None; ++i) Frames(1);
+    EXPECT_NE(level->HitsData()[0]->hitType, HitType::None) << "the ball reached a basket";
+    EXPECT_GT(level->HitsData()[0]->damage, 0) << "it hit blocks on the way";
+    for (const auto& entry : _capture->Entries()) {
+        EXPECT_EQ(entry.message.find("GameplayHooks:"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("GameplayServices:"), std::string::npos) << entry.message;
+    }
+    EXPECT_EQ(_capture->Count(Engine::LogLevel::Error), 0u);
+}
+
+}  // namespace

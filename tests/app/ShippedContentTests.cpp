@@ -1,0 +1,99 @@
+// Every content file the game ships, loaded with every type the game registers: a file that does
+// not parse, names an unknown kind or type, or holds a bad field fails here rather than in play.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game/GameApp.h"
+#include "framework/HoxEngine.h"
+#include "framework/HoxInject.h"
+#include "platform/CaptureSink.h"
+#include "platform/DataValue.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string StringMember(const Engine::DataValue& doc, const char* name) {
+    const Engine::DataValue* v = doc.IsObject() ? doc.Find(name) : nullptr;
+    return v && v->IsString() ? v->AsString() : std::string();
+}
+
+class ShippedContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        _dataDir = fs::temp_directory_path() / ("scorvale-content-" + std::to_string(::getpid()));
+        Scorvale::App::AppOptions options;
+        options.headless = true;
+        options.dataDir = _dataDir.string();
+        options.assetsDir = SCORVALE_ASSETS_DIR;
+        _app = std::make_unique<Scorvale::App::GameApp>(options);
+        // Registers every content type before it loads the start scene; whether that scene runs is
+        // the start-up test's business.
+        (void)_app->Start();
+    }
+    void TearDown() override {
+        if (_app) _app->Shutdown();
+        _app.reset();
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        Hoxmire::HoxInject::SetInjector(nullptr);
+        fs::remove_all(_dataDir);
+    }
+
+    fs::path _dataDir;
+    std::unique_ptr<Scorvale::App::GameApp> _app;
+};
+
+TEST_F(ShippedContent, EveryFileUnderAssetsLoadsAsTheKindItNames) {
+    const fs::path root(SCORVALE_ASSETS_DIR);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+
+    int assets = 0, templates = 0, scenes = 0;
+    for (const fs::path& file : files) {
+        const std::string path = fs::relative(file, root).replace_extension().generic_string();
+        std::string error;
+        const auto doc = Engine::DataValue::Parse(ReadText(file), error);
+        ASSERT_TRUE(doc) << path << ": " << error;
+        const std::string kind = StringMember(*doc, "kind");
+        Engine::CaptureSink log;
+        if (kind == "asset") {
+            EXPECT_NE(Engine::Resources::LoadAssetOrError(path, error), nullptr) << error;
+            ++assets;
+        } else if (kind == "template") {
+            EXPECT_NE(Engine::Resources::LoadTemplate(path), nullptr) << path;
+            ++templates;
+        } else if (kind == "scene") {
+            const std::string name = fs::path(path).filename().string();
+            EXPECT_TRUE(Engine::SceneManager::SceneExists(name)) << path;
+            ++scenes;
+        } else {
+            ADD_FAILURE() << path << ": unknown kind \"" << kind << "\"";
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << path;
+    }
+    EXPECT_GT(assets, 0);
+    EXPECT_GT(templates, 0);
+    EXPECT_GT(scenes, 0);
+}
+
+}  // namespace
