@@ -57,10 +57,10 @@ std::vector<std::uint8_t> MakeWav(const WavSpec& s) {
 }
 
 TEST(WavFile, DecodesSixteenBitPcmToUnitFloats) {
-    WavSpec spec;
-    spec.extraChunk = true;
+    WavSpec wav;
+    wav.extraChunk = true;
     std::string error;
-    auto data = WavFile::Parse(MakeWav(spec), error);
+    auto data = WavFile::Parse(MakeWav(wav), error);
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->sampleRate, 22050);
     EXPECT_EQ(data->channels, 1);
@@ -72,10 +72,10 @@ TEST(WavFile, DecodesSixteenBitPcmToUnitFloats) {
 }
 
 TEST(WavFile, StereoFramesCountBothChannels) {
-    WavSpec spec;
-    spec.channels = 2;
+    WavSpec wav;
+    wav.channels = 2;
     std::string error;
-    auto data = WavFile::Parse(MakeWav(spec), error);
+    auto data = WavFile::Parse(MakeWav(wav), error);
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->FrameCount(), 2u);
 }
