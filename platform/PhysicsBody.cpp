@@ -46,22 +46,36 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 
 // ------------------------------------------------------------ transform chain
 
-bool TransformChain::Matches(const Transform& t) const {
+bool TransformChain::Matches(const Transform& t) {
+    const std::uint64_t generation = Transform::Generation();
+    if (generation == _generation && !_links.empty() && _links.front().transform == &t) return true;
     std::size_t i = 0;
     for (const Transform* cur = &t; cur; cur = cur->Parent(), ++i) {
         if (i >= _links.size()) return false;
-        const Link& l = _links[i];
-        if (l.transform != cur || l.position != cur->LocalPosition() ||
-            !SameRotation(l.rotation, cur->LocalRotation()) || l.scale != cur->LocalScale())
+        Link& l = _links[i];
+        if (l.transform != cur) return false;
+        if (l.version == cur->Version()) continue;
+        if (l.position != cur->LocalPosition() || !SameRotation(l.rotation, cur->LocalRotation()) ||
+            l.scale != cur->LocalScale())
             return false;
+        l.version = cur->Version();
     }
-    return i == _links.size();
+    if (i != _links.size()) return false;
+    _generation = generation;
+    return true;
 }
 
 void TransformChain::Capture(const Transform& t) {
     _links.clear();
     for (const Transform* cur = &t; cur; cur = cur->Parent())
-        _links.push_back({cur, cur->LocalPosition(), cur->LocalRotation(), cur->LocalScale()});
+        _links.push_back({cur, cur->Version(), cur->LocalPosition(), cur->LocalRotation(), cur->LocalScale()});
+    _generation = Transform::Generation();
+}
+
+bool TransformChain::Contains(const Transform& t) const {
+    for (const Link& l : _links)
+        if (l.transform == &t) return true;
+    return false;
 }
 
 // ------------------------------------------------------------ body
@@ -103,6 +117,7 @@ void PhysicsBody::RemoveFromWorld() {
 }
 
 void PhysicsBody::Rebuild() {
+    if (world) ++world->bodiesVersion;  // its kind may change, and with it who writes back
     RemoveFromWorld();
     Transform& t = object->GetTransform();
     builtScale = t.LossyScale();
@@ -227,9 +242,9 @@ void PhysicsBody::ApplyBodySettings() {
     }
 }
 
-void PhysicsBody::SyncBeforeStep() {
+void PhysicsBody::SyncBeforeStep(bool unmoved) {
     Transform& t = object->GetTransform();
-    const bool moved = !chain.Matches(t);
+    const bool moved = !unmoved && !chain.Matches(t);
     if (moved && t.LossyScale() != builtScale) shapeDirty = true;
     if (shapeDirty) {
         Rebuild();

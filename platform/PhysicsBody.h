@@ -22,21 +22,30 @@ namespace Engine::Detail {
 struct PhysicsWorld;
 
 // The local values of a transform and all its parents, to see cheaply whether a world pose may
-// have changed without computing it.
+// have changed without computing it. Versions decide first; only a link whose transform was
+// written is compared by value, so writing an equal value still matches.
 class TransformChain {
 public:
-    [[nodiscard]] bool Matches(const Transform& t) const;
+    // Refreshes the versions of links found unchanged by value.
+    [[nodiscard]] bool Matches(const Transform& t);
     void Capture(const Transform& t);
-    void Invalidate() { _links.clear(); }
+    void Invalidate() {
+        _links.clear();
+        _generation = 0;
+    }
+    // Whether a link of the chain (the transform itself included) is `t`.
+    [[nodiscard]] bool Contains(const Transform& t) const;
 
 private:
     struct Link {
         const Transform* transform;
+        std::uint64_t version;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
     std::vector<Link> _links;
+    std::uint64_t _generation = 0;  // Transform::Generation when last found or made current
 };
 
 enum class BodyMotion { Static, Kinematic, Dynamic };
@@ -79,8 +88,9 @@ struct PhysicsBody {
     void ReadPose(Vector3& position, Quaternion& rotation) const;
     // Builds shapes and flags from the components and (re)inserts the object into its world.
     void Rebuild();
-    // Before a step: picks up moved transforms, scale and layer changes.
-    void SyncBeforeStep();
+    // Before a step: picks up moved transforms, scale and layer changes. `unmoved`: the caller
+    // knows the chain still matches, so it is not looked at.
+    void SyncBeforeStep(bool unmoved = false);
     // After a step: writes a dynamic body's pose to its transform.
     void WriteBack();
     // Pushes the Rigidbody's settings (mass, factors, damping, gravity, CCD) to Bullet.

@@ -12,6 +12,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 
 namespace Engine {
 
@@ -77,6 +78,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsBody& PhysicsWorld::Adopt(std::unique_ptr<PhysicsBody> body) {
     body->world = this;
+    ++bodiesVersion;
     PhysicsBody& b = *body;
     bodies.push_back(std::move(body));
     if (b.collisionObject) {
@@ -91,6 +93,7 @@ std::unique_ptr<PhysicsBody> PhysicsWorld::Release(PhysicsBody& body) {
         if (it->get() == &body) {
             auto owned = std::move(*it);
             bodies.erase(it);
+            ++bodiesVersion;
             owned->RemoveFromWorld();
             owned->world = nullptr;
             return owned;
@@ -107,11 +110,34 @@ void PhysicsWorld::Step(float seconds) {
             b->AddToWorld();
         }
     }
-    for (auto& b : bodies) b->SyncBeforeStep();
+    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::Generation();
+    quietGeneration = 0;
+    for (auto& b : bodies) b->SyncBeforeStep(quiet);
+    const std::uint64_t synced = Transform::Generation();
     world.stepSimulation(seconds, 0, seconds);
+    const bool current = Transform::Generation() == synced;
     for (auto& b : bodies) b->WriteBack();
+    if (current && WriteBackIsolated()) quietGeneration = Transform::Generation();
     CollectTouches();
     Dispatch();
+}
+
+bool PhysicsWorld::WriteBackIsolated() {
+    const std::uint64_t hierarchy = Transform::HierarchyGeneration();
+    if (_isolationBodies == bodiesVersion && _isolationHierarchy == hierarchy) return _isolated;
+    _isolationBodies = bodiesVersion;
+    _isolationHierarchy = hierarchy;
+    _isolated = true;
+    for (const auto& writer : bodies) {
+        if (writer->motion != BodyMotion::Dynamic || !writer->collisionObject) continue;
+        const Transform& written = writer->object->GetTransform();
+        for (const auto& b : bodies)
+            if (b.get() != writer.get() && b->chain.Contains(written)) {
+                _isolated = false;
+                return false;
+            }
+    }
+    return true;
 }
 
 void PhysicsWorld::CollectTouches() {

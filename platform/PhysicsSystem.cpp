@@ -84,6 +84,9 @@ void PhysicsSystem::DropScene(Scene* scene) {
 }
 
 void PhysicsSystem::Migrate() {
+    const std::uint64_t generation = Runtime::SceneMoveGeneration();
+    if (generation == _migratedGeneration) return;
+    _migratedGeneration = generation;
     auto check = [this](PhysicsScene& ps) {
         auto& bodies = ps.World().bodies;
         for (std::size_t i = 0; i < bodies.size();) {

@@ -41,7 +41,8 @@ public:
     CollisionMatrix matrix;
     std::uint64_t matrixVersion = 0;
 
-    // Moves bodies whose object changed scenes into the right world.
+    // Moves bodies whose object changed scenes into the right world (nothing to look at while no
+    // object moved scenes since the last call).
     void Migrate();
 
     static void Register(Collider& collider);
@@ -61,6 +62,9 @@ private:
     SubscriptionId _unloadedId = 0;
     std::unique_ptr<PhysicsScene> _main;
     std::vector<std::pair<const Scene*, std::unique_ptr<PhysicsScene>>> _local;
+    // Runtime::SceneMoveGeneration at the last Migrate. Bodies made since then took their
+    // object's scene when made, so only moves can leave one in the wrong world.
+    std::uint64_t _migratedGeneration = ~std::uint64_t{0};
 };
 
 }  // namespace Engine::Detail

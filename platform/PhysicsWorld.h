@@ -42,6 +42,12 @@ struct PhysicsWorld {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::uint64_t matrixVersion = 0;
     bool stepping = false;
+    // Changes when a body comes, goes or is rebuilt.
+    std::uint64_t bodiesVersion = 0;
+    // Transform::Generation right after the last write-back, when that left every body's chain
+    // current (each body only wrote its own pose, which no other body follows); 0 otherwise. While
+    // the generation still reads this, no pose can have moved and the sync skips the chains.
+    std::uint64_t quietGeneration = 0;
 
     // Collider pairs touching after the last step, sorted by the colliders' creation order.
     struct Pair {
@@ -64,10 +70,16 @@ private:
         bool aIsBody0;
         bool trigger;
     };
+    // Whether no body's chain holds a transform another body writes back (cached until bodies or
+    // the hierarchy change).
+    bool WriteBackIsolated();
     void CollectTouches();
     void Dispatch();
     std::vector<Touch> _touches;
     std::vector<Pair> _nextTouching;
+    std::uint64_t _isolationBodies = ~std::uint64_t{0};
+    std::uint64_t _isolationHierarchy = ~std::uint64_t{0};
+    bool _isolated = false;
 };
 
 }  // namespace Engine::Detail

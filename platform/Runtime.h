@@ -104,6 +104,8 @@ public:
     // Unlinks an object from its owner (scene roots or parent) and hands over ownership.
     static std::unique_ptr<SceneObject> DetachFromOwner(SceneObject* object);
     static void SetObjectScene(SceneObject& object, Scene* scene);
+    // Changes whenever an existing object is moved to another scene.
+    static std::uint64_t SceneMoveGeneration();
     // Builds an object tree without running callbacks: it stays dormant until Materialize.
     static SceneObject* CreateDormant(std::string name, Transform* parent);
     // Wakes a dormant root (placing it under parent or as a root of scene) and runs its

@@ -59,7 +59,16 @@ std::vector<SceneObject*> Scene::RootObjects() const {
 
 // ------------------------------------------------------------ runtime helpers
 
-void Runtime::SetObjectScene(SceneObject& object, Scene* scene) { object._scene = scene; }
+namespace {
+std::uint64_t g_sceneMoveGeneration = 0;
+}  // namespace
+
+void Runtime::SetObjectScene(SceneObject& object, Scene* scene) {
+    object._scene = scene;
+    ++g_sceneMoveGeneration;
+}
+
+std::uint64_t Runtime::SceneMoveGeneration() { return g_sceneMoveGeneration; }
 
 SceneObject* Runtime::CreateDormant(std::string name, Transform* parent) {
     SceneObject* o = SceneObject::Create(std::move(name), parent);
@@ -77,7 +86,7 @@ void Runtime::Materialize(SceneObject* root, Transform* parent, Scene* scene) {
     } else if (scene && root->GetScene() != scene && !root->GetTransform().Parent()) {
         auto owned = DetachFromOwner(root);
         root->VisitPreOrder(true, [scene](const SceneObject& o) {
-            const_cast<SceneObject&>(o)._scene = scene;
+            SetObjectScene(const_cast<SceneObject&>(o), scene);
             return true;
         });
         scene->_roots.push_back(std::move(owned));

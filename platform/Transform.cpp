@@ -24,6 +24,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     _localPosition = _parent ? _parent->GetTransform().InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -33,6 +34,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->GetTransform().Rotation()) * q : q;
+    Touch();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -130,6 +132,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->_roots.push_back(std::move(owned));
     }
     SetSceneRecursive(*_owner, scene);
+    Touch();  // the parent chain changed
+    ++s_hierarchyGeneration;
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -138,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
         _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        Touch();
     }
 
     const bool nowActive = _owner->ActiveInHierarchy();

@@ -15,22 +15,36 @@ class SceneObject;
 
 // World values are derived from the parent chain on every read; the hierarchy is shallow in this
 // game, so nothing is cached.
+//
+// Change counting: every write to the local values or the parent (even of an equal value) gives
+// the transform a new Version(), drawn from one counter shared by all transforms, so Generation()
+// is unchanged exactly while no transform anywhere was written. A new transform starts with a
+// version no other transform ever had. Readers use these to skip comparing poses.
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    explicit Transform(SceneObject& owner) : _owner(&owner), _version(++s_generation) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] SceneObject& GetSceneObject() const { return *_owner; }
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        Touch();
+    }
     [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = q;
+        Touch();
+    }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        Touch();
+    }
     [[nodiscard]] Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(const Vector3& p);
@@ -51,7 +65,7 @@ public:
     [[nodiscard]] Vector3 Up() const { return Rotation() * Vector3::Up(); }
     [[nodiscard]] Vector3 Right() const { return Rotation() * Vector3::Right(); }
     void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(const Vector3& eulerDegrees) { _localRotation = _localRotation * Quaternion::Euler(eulerDegrees); }
+    void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
     void LookAt(const Vector3& worldTarget, const Vector3& up = Vector3::Up());
 
     // Hierarchy. Moving an object keeps its world placement unless worldPositionStays is false.
@@ -68,7 +82,17 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
     [[nodiscard]] Transform& Root();
 
+    // Changes when this transform's local values or parent are written (not its parents').
+    [[nodiscard]] std::uint64_t Version() const { return _version; }
+    // Changes when any transform is written or made.
+    [[nodiscard]] static std::uint64_t Generation() { return s_generation; }
+    // Changes when any transform gets a new parent.
+    [[nodiscard]] static std::uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
+
 private:
+    void Touch() { _version = ++s_generation; }
+    inline static std::uint64_t s_generation = 0;
+    inline static std::uint64_t s_hierarchyGeneration = 0;
     friend class SceneObject;
     friend class Runtime;
     friend class Scene;
@@ -78,6 +102,7 @@ private:
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
+    std::uint64_t _version;
 };
 
 }  // namespace Engine
