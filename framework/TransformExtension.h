@@ -11,51 +11,21 @@ public:
     TransformExtension() = delete;
 
     // World position.
-    static void SetX(Engine::Transform& transform, float value) {
-        auto p = transform.Position();
-        p.x = value;
-        transform.SetPosition(p);
-    }
-    static void SetY(Engine::Transform& transform, float value) {
-        auto p = transform.Position();
-        p.y = value;
-        transform.SetPosition(p);
-    }
-    static void SetZ(Engine::Transform& transform, float value) {
-        auto p = transform.Position();
-        p.z = value;
-        transform.SetPosition(p);
-    }
-    static void SetLocalX(Engine::Transform& transform, float value) {
-        auto p = transform.LocalPosition();
-        p.x = value;
-        transform.SetLocalPosition(p);
-    }
-    static void SetLocalY(Engine::Transform& transform, float value) {
-        auto p = transform.LocalPosition();
-        p.y = value;
-        transform.SetLocalPosition(p);
-    }
-    static void SetLocalZ(Engine::Transform& transform, float value) {
-        auto p = transform.LocalPosition();
-        p.z = value;
-        transform.SetLocalPosition(p);
-    }
-    static void SetLocalScale(Engine::Transform& transform, float value) { transform.SetLocalScale({value, value, value}); }
-    static void SetLocalScaleX(Engine::Transform& transform, float value) {
-        auto s = transform.LocalScale();
-        s.x = value;
-        transform.SetLocalScale(s);
-    }
-    static void SetLocalScaleY(Engine::Transform& transform, float value) {
-        auto s = transform.LocalScale();
-        s.y = value;
-        transform.SetLocalScale(s);
-    }
-    static void SetLocalScaleZ(Engine::Transform& transform, float value) {
-        auto s = transform.LocalScale();
-        s.z = value;
-        transform.SetLocalScale(s);
+    static void SetX(Engine::Transform& t, float value) { t.SetPosition(With(t.Position(), 0, value)); }
+    static void SetY(Engine::Transform& t, float value) { t.SetPosition(With(t.Position(), 1, value)); }
+    static void SetZ(Engine::Transform& t, float value) { t.SetPosition(With(t.Position(), 2, value)); }
+    static void SetLocalX(Engine::Transform& t, float value) { t.SetLocalPosition(With(t.LocalPosition(), 0, value)); }
+    static void SetLocalY(Engine::Transform& t, float value) { t.SetLocalPosition(With(t.LocalPosition(), 1, value)); }
+    static void SetLocalZ(Engine::Transform& t, float value) { t.SetLocalPosition(With(t.LocalPosition(), 2, value)); }
+    static void SetLocalScale(Engine::Transform& t, float value) { t.SetLocalScale({value, value, value}); }
+    static void SetLocalScaleX(Engine::Transform& t, float value) { t.SetLocalScale(With(t.LocalScale(), 0, value)); }
+    static void SetLocalScaleY(Engine::Transform& t, float value) { t.SetLocalScale(With(t.LocalScale(), 1, value)); }
+    static void SetLocalScaleZ(Engine::Transform& t, float value) { t.SetLocalScale(With(t.LocalScale(), 2, value)); }
+
+private:
+    static Engine::Vector3 With(Engine::Vector3 v, int axis, float value) {
+        v[axis] = value;
+        return v;
     }
 };
 

@@ -1,53 +1,19 @@
 #include "utilities/TransformExtensions.h"
 
+#include "framework/TransformExtension.h"
+
 namespace Scorvale::Utilities {
 
-void TransformExtensions::SetX(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.Position();
-    p.x = value;
-    t.SetPosition(p);
-}
-void TransformExtensions::SetY(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.Position();
-    p.y = value;
-    t.SetPosition(p);
-}
-void TransformExtensions::SetZ(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.Position();
-    p.z = value;
-    t.SetPosition(p);
-}
-void TransformExtensions::SetLocalX(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.LocalPosition();
-    p.x = value;
-    t.SetLocalPosition(p);
-}
-void TransformExtensions::SetLocalY(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.LocalPosition();
-    p.y = value;
-    t.SetLocalPosition(p);
-}
-void TransformExtensions::SetLocalZ(Engine::Transform& t, float value) {
-    Engine::Vector3 p = t.LocalPosition();
-    p.z = value;
-    t.SetLocalPosition(p);
-}
-void TransformExtensions::SetLocalScale(Engine::Transform& t, float value) { t.SetLocalScale({value, value, value}); }
-void TransformExtensions::SetLocalScaleX(Engine::Transform& t, float value) {
-    Engine::Vector3 s = t.LocalScale();
-    s.x = value;
-    t.SetLocalScale(s);
-}
-void TransformExtensions::SetLocalScaleY(Engine::Transform& t, float value) {
-    Engine::Vector3 s = t.LocalScale();
-    s.y = value;
-    t.SetLocalScale(s);
-}
-void TransformExtensions::SetLocalScaleZ(Engine::Transform& t, float value) {
-    Engine::Vector3 s = t.LocalScale();
-    s.z = value;
-    t.SetLocalScale(s);
-}
+void TransformExtensions::SetX(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetX(t, value); }
+void TransformExtensions::SetY(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetY(t, value); }
+void TransformExtensions::SetZ(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetZ(t, value); }
+void TransformExtensions::SetLocalX(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalX(t, value); }
+void TransformExtensions::SetLocalY(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalY(t, value); }
+void TransformExtensions::SetLocalZ(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalZ(t, value); }
+void TransformExtensions::SetLocalScale(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalScale(t, value); }
+void TransformExtensions::SetLocalScaleX(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalScaleX(t, value); }
+void TransformExtensions::SetLocalScaleY(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalScaleY(t, value); }
+void TransformExtensions::SetLocalScaleZ(Engine::Transform& t, float value) { Hoxmire::TransformExtension::SetLocalScaleZ(t, value); }
 
 void TransformExtensions::DestroyChildren(Engine::Transform& parent) {
     for (Engine::SceneObject* child : GetAllChildren(parent)) Engine::Destroy(child);
