@@ -89,6 +89,13 @@ void Runtime::AddSystem(FrameSystem* system) {
 void Runtime::RemoveSystem(FrameSystem* system) { std::erase(_systems, system); }
 
 
+template <class F>
+void Runtime::WalkSystems(const char* what, F&& call) {
+    // A snapshot, since a system may add or remove systems; its buffer is reused every phase.
+    _systemWalk = _systems;
+    for (FrameSystem* s : _systemWalk) Guard(what, [&] { call(*s); });
+}
+
 void Runtime::Tick(float unscaledDelta) {
     // 1. time
     const float unscaled = std::clamp(unscaledDelta, 0.0f, _time.maximumDeltaTime);
@@ -100,7 +107,7 @@ void Runtime::Tick(float unscaledDelta) {
 
     // 2. input
     _input.BeginFrame();
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("input", [s] { s->OnInput(); });
+    WalkSystems("input", [](FrameSystem& s) { s.OnInput(); });
 
     // 3. fixed steps: the time scale scales the accumulated time, never the step length.
     _fixedAccumulator += _time.deltaTime;
@@ -113,8 +120,7 @@ void Runtime::Tick(float unscaledDelta) {
         _walk = _components;
         for (Component* c : _walk)
             if (c->IsAlive() && c->_onEnabled) Guard("FixedUpdate", [c] { c->FixedUpdate(); });
-        for (FrameSystem* s : std::vector<FrameSystem*>(_systems))
-            Guard("fixed step", [&] { s->OnFixedStep(_time.fixedDeltaTime); });
+        WalkSystems("fixed step", [this](FrameSystem& s) { s.OnFixedStep(_time.fixedDeltaTime); });
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = false;
     }
@@ -129,7 +135,7 @@ void Runtime::Tick(float unscaledDelta) {
     _walk = _components;
     for (Component* c : _walk)
         if (c->IsAlive() && c->_onEnabled) Guard("Update", [c] { c->Update(); });
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("update", [s] { s->OnUpdate(); });
+    WalkSystems("update", [](FrameSystem& s) { s.OnUpdate(); });
     for (std::size_t i = 0; i < _delayedDestroys.size();) {
         if (_delayedDestroys[i].at <= _time.time) {
             SceneObject* o = _delayedDestroys[i].object.Get();
@@ -147,11 +153,11 @@ void Runtime::Tick(float unscaledDelta) {
     _walk = _components;
     for (Component* c : _walk)
         if (c->IsAlive() && c->_onEnabled) Guard("LateUpdate", [c] { c->LateUpdate(); });
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("late update", [s] { s->OnLateUpdate(); });
+    WalkSystems("late update", [](FrameSystem& s) { s.OnLateUpdate(); });
 
     // 8. end of frame
     ResumeRoutines(true);
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("end of frame", [s] { s->OnEndOfFrame(); });
+    WalkSystems("end of frame", [](FrameSystem& s) { s.OnEndOfFrame(); });
 
     // 9. destroy
     FreeDestroyed();

@@ -127,6 +127,8 @@ public:
 
 private:
     struct RoutineEntry;
+    template <class F>
+    void WalkSystems(const char* what, F&& call);
     void RunStarts();
     void ResumeRoutines(bool endOfFrame);
     bool RoutineDue(const RoutineEntry& entry) const;
@@ -138,6 +140,7 @@ private:
     InputState _input;
     double _fixedAccumulator = 0;
     std::vector<FrameSystem*> _systems;
+    std::vector<FrameSystem*> _systemWalk;  // reused snapshot of _systems
     std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
     // Awoken components sorted by (execution order, creation order).
     std::vector<Component*> _components;
