@@ -6,7 +6,7 @@
 
 #include "app/game/AppOptions.h"
 #include "app/game/GameApp.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 #ifdef SCORVALE_HAS_WINDOW
 #include "app/window/WindowFrontEnd.h"

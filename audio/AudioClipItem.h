@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AssetHandle.h"
-#include "platform/AssetReference.h"
-#include "platform/AudioClip.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/content/AssetHandle.h"
+#include "platform/content/AssetReference.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 
 namespace Ruvo {
 

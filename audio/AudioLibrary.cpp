@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace Ruvo {
 

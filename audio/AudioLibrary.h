@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "audio/AudioClipItem.h"
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 
 namespace Ruvo {
 

@@ -2,7 +2,7 @@
 
 #include "audio/AudioLibrary.h"
 #include "audio/SoundManager.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
 
 namespace Ruvo {

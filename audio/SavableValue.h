@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "audio/SavedValueRecord.h"
-#include "platform/Event.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Event.h"
+#include "platform/text/Log.h"
+#include "platform/content/Prefs.h"
 
 namespace Ruvo {
 

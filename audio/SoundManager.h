@@ -10,16 +10,16 @@
 
 #include "audio/AudioLibrary.h"
 #include "audio/SavableValue.h"
-#include "platform/AssetReference.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
-#include "platform/Vector3.h"
+#include "platform/content/AssetReference.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class Scene;

@@ -4,7 +4,7 @@
 // pair with each other (Bullet's own filter groups), so the bare side does no work ours skips.
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 
 struct BareWorld {
     btDefaultCollisionConfiguration configuration;

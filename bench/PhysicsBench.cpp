@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "bench/BareWorld.h"
-#include "platform/BoxCollider.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace Engine;
 

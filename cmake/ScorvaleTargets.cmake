@@ -17,22 +17,33 @@ function(scorvale_setup_target target)
   endif()
 endfunction()
 
-# One library per subsystem folder: every .cpp below it is compiled in, so adding a file needs
-# no edit here. The repository root is the include root ("platform/SceneObject.h").
+# One library per layer or platform module: every .cpp below its folder is compiled in, so adding a
+# file needs no edit here. Includes are written from the repository root
+# ("platform/core/SceneObject.h"), but a target does not see the root: it sees a folder of its own
+# under the build tree that links only its own sources, and its dependencies' folders through
+# linking. An include of a module that is not below it in the order therefore fails to compile.
+#   scorvale_add_library(<name> DIR <folder relative to the root> DEPS <targets...>)
 function(scorvale_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/${ARG_DIR})
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${view}/${ARG_DIR} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${view}/${ARG_DIR})
+    file(CREATE_LINK ${dir} ${view}/${ARG_DIR} SYMBOLIC)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     # A layer that holds no sources yet still takes part in the dependency chain.
     add_library(scorvale_${name} INTERFACE)
-    target_include_directories(scorvale_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_include_directories(scorvale_${name} INTERFACE ${view})
     target_link_libraries(scorvale_${name} INTERFACE ${ARG_DEPS})
     add_library(scorvale::${name} ALIAS scorvale_${name})
     return()
   endif()
   add_library(scorvale_${name} STATIC ${sources})
   add_library(scorvale::${name} ALIAS scorvale_${name})
-  target_include_directories(scorvale_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(scorvale_${name} PUBLIC ${view})
   target_link_libraries(scorvale_${name} PUBLIC ${ARG_DEPS})
   scorvale_setup_target(scorvale_${name})
 endfunction()

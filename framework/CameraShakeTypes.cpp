@@ -2,7 +2,7 @@
 
 #include "framework/HoxCameraShake.h"
 #include "framework/HoxCameraShakePreset.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace Hoxmire {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/StringExtension.h"
-#include "platform/Culture.h"
-#include "platform/Mathf.h"
-#include "platform/TextFormat.h"
+#include "platform/text/Culture.h"
+#include "platform/math/Mathf.h"
+#include "platform/text/TextFormat.h"
 
 namespace Hoxmire {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "framework/SceneObjectExtension.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace Hoxmire {
 

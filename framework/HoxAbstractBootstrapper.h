@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/HoxInjectContainer.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace Hoxmire {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Angle helpers. Degrees unless the name says radians; Rad2Deg is the framework's rounded factor.
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace Hoxmire {
 

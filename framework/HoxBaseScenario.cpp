@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

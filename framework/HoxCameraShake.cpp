@@ -5,10 +5,10 @@
 
 #include "framework/HoxDebug.h"
 #include "framework/HoxRandom.h"
-#include "platform/Matrix4x4.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace Hoxmire {
 

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "framework/HoxCameraShakePreset.h"
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
-#include "platform/Routine.h"
-#include "platform/Vector3.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector3.h"
 
 namespace Hoxmire {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
-#include "platform/Vector3.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Vector3.h"
 
 namespace Hoxmire {
 

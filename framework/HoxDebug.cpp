@@ -1,6 +1,6 @@
 #include "framework/HoxDebug.h"
 
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Hoxmire {
 

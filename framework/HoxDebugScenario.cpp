@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "framework/HoxDebugScenarioBehaviour.h"
-#include "platform/TextFormat.h"
-#include "platform/Time.h"
+#include "platform/text/TextFormat.h"
+#include "platform/core/Time.h"
 
 namespace Hoxmire {
 

@@ -12,8 +12,8 @@
 
 #include "framework/HoxBaseScenario.h"
 #include "framework/HoxSystemInfo.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace Hoxmire {
 

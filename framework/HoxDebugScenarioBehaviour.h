@@ -1,6 +1,6 @@
 #pragma once
 // Marks the scene object of a HoxDebugScenario and points back at it (for inspection tools).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace Hoxmire {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/HoxDelayed.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 namespace Hoxmire {
 

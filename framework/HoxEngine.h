@@ -17,9 +17,9 @@
 #include "framework/HoxFamily.h"
 #include "framework/HoxNodeList.h"
 #include "framework/HoxScenario.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace Hoxmire {
 

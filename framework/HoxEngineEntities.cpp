@@ -4,7 +4,7 @@
 
 #include "framework/HoxDebug.h"
 #include "framework/HoxEngine.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace Hoxmire {
 

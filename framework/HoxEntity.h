@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Quaternion.h"
-#include "platform/SceneObject.h"
-#include "platform/Vector3.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Quaternion.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Vector3.h"
 
 namespace Hoxmire {
 

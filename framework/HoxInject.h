@@ -5,7 +5,7 @@
 
 #include "framework/IInjectContainer.h"
 #include "framework/IInjector.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

@@ -4,7 +4,7 @@
 
 #include "framework/HoxInjectError.h"
 #include "framework/HoxTypeName.h"
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 
 namespace Hoxmire {
 

@@ -1,7 +1,7 @@
 #include "framework/HoxLayerMask.h"
 
 #include "framework/HoxDebug.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Hoxmire {
 

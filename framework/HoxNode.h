@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "framework/HoxEntity.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

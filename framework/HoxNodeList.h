@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace Hoxmire {
 

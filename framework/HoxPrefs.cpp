@@ -7,8 +7,8 @@
 
 #include "framework/ColorExtension.h"
 #include "framework/StringExtension.h"
-#include "platform/Culture.h"
-#include "platform/TextFormat.h"
+#include "platform/text/Culture.h"
+#include "platform/text/TextFormat.h"
 
 namespace Hoxmire {
 

@@ -37,11 +37,11 @@
 
 #include "framework/EnumNames.h"
 #include "framework/PrefsKey.h"
-#include "platform/Color.h"
-#include "platform/Prefs.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/content/Prefs.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Hoxmire {
 

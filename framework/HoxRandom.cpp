@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace Hoxmire {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Random.h"
-#include "platform/Vector2.h"
+#include "platform/math/Random.h"
+#include "platform/math/Vector2.h"
 
 namespace Hoxmire {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An axis-aligned rectangle whose edges are kept in step with every change (y points up):
 // Left = x, Bottom = y, Right = x + width, Top = y + height.
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace Hoxmire {
 

@@ -19,7 +19,7 @@
 #include <typeinfo>
 
 #include "framework/InjectTypeInfo.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

@@ -25,7 +25,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

@@ -13,7 +13,7 @@
 
 #include "framework/HoxTypeName.h"
 #include "framework/InjectTable.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Hoxmire {
 

@@ -3,7 +3,7 @@
 // changed copies out.
 #include <algorithm>
 
-#include "platform/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace Hoxmire {
 

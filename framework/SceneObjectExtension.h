@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Hoxmire {
 

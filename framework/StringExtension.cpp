@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 
 namespace Hoxmire {
 

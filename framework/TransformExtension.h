@@ -1,8 +1,8 @@
 #pragma once
 // One-component writes on a transform: each reads the current vector, replaces one component and
 // writes it back.
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace Hoxmire {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Mathf.h"
-#include "platform/Vector2.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Vector2.h"
 
 namespace Hoxmire {
 

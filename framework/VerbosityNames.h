@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/Verbosity.h"
-#include "platform/FieldTable.h"
-#include "platform/SceneObject.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/SceneObject.h"
 
 template <>
 struct Engine::EnumNames<Hoxmire::Verbosity> {

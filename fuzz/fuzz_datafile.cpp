@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CaptureSink.h"
-#include "platform/DataValue.h"
-#include "platform/FieldTable.h"
-#include "platform/Instantiate.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/TypeRegistry.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/DataValue.h"
+#include "platform/content/FieldTable.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PrefsStore.h"
+#include "platform/content/PrefsStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A battle background and the first displayed level number that uses it.
-#include "platform/AssetReference.h"
-#include "platform/FieldTable.h"
+#include "platform/content/AssetReference.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gameplay/BackgroundData.h"
-#include "platform/AssetReference.h"
-#include "platform/FieldTable.h"
+#include "platform/content/AssetReference.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/SaveableScriptable.h"
 
 namespace Scorvale {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "framework/InjectTable.h"
-#include "platform/Collider.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Rigidbody.h"
-#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

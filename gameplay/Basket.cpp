@@ -4,7 +4,7 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

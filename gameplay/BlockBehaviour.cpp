@@ -1,7 +1,7 @@
 #include "gameplay/BlockBehaviour.h"
 
 #include "gameplay/BlockMaster.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -3,10 +3,10 @@
 // and acts only when the block design's kind is its own, so a design may carry several
 // behaviours and its data picks the one that acts.
 #include "gameplay/BlockType.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -1,9 +1,9 @@
 #include "gameplay/BlockCollisions.h"
 
 #include "gameplay/BlockMaster.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 namespace Scorvale {
 

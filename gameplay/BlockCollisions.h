@@ -3,11 +3,11 @@
 // contacts into the hub's collision event and keeps the collider off for a moment after each.
 #include <optional>
 
-#include "platform/Collider.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "gameplay/BlockType.h"
-#include "platform/Color.h"
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/math/Color.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/Feedback.h"
 
 namespace Scorvale {

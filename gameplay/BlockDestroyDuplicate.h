@@ -1,9 +1,9 @@
 #pragma once
 // On a preview copy of a block's collider: the copy goes when the block it copies is destroyed,
 // so the preview stops seeing a block from the hit that destroys it.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

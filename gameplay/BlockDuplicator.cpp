@@ -6,7 +6,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
-#include "platform/Instantiate.h"
+#include "platform/content/Instantiate.h"
 
 namespace Scorvale {
 

@@ -5,9 +5,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
-#include "platform/Camera.h"
-#include "platform/SceneObject.h"
-#include "platform/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Tween.h"
 
 namespace Scorvale {
 

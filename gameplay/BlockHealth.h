@@ -4,13 +4,13 @@
 // shrinks away.
 #include "framework/InjectTable.h"
 #include "gameplay/GameplayHooks.h"
-#include "platform/Collider.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Vector3.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale {
 

@@ -4,9 +4,9 @@
 #include "gameplay/BlockCollisions.h"
 #include "gameplay/BlockMaster.h"
 #include "gameplay/GameplayHooks.h"
-#include "platform/Collider.h"
-#include "platform/Physics.h"
-#include "platform/Tween.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/motion/Tween.h"
 
 namespace Scorvale {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "gameplay/BlockBehaviour.h"
-#include "platform/RaycastHit.h"
-#include "platform/Vector3.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale {
 

@@ -1,7 +1,7 @@
 #include "gameplay/BlockMaster.h"
 
 #include "gameplay/GameStats.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

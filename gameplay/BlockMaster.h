@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "gameplay/BlockData.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SceneObject.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Gives the block's mesh renderer another mesh when created (one design, several looks).
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderTypes.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTypes.h"
 
 namespace Scorvale {
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/Ball.h"
 #include "gameplay/BlockMaster.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Teleport: sends the ball out of the paired block along that block's facing, at the speed it had.
 #include "gameplay/BlockBehaviour.h"
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

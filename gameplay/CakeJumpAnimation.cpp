@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "gameplay/CakeJumpAnimation.h"
-#include "platform/Tween.h"
+#include "platform/motion/Tween.h"
 #include "utilities/CommonExtensions.h"
 
 namespace Scorvale {

@@ -1,10 +1,10 @@
 #pragma once
 // A jump of the item by a random offset in one arc.
 #include "gameplay/ICakeAnimation.h"
-#include "platform/DataAsset.h"
-#include "platform/Ease.h"
-#include "platform/FieldTable.h"
-#include "platform/Vector2.h"
+#include "platform/content/DataAsset.h"
+#include "platform/motion/Ease.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Vector2.h"
 
 namespace Scorvale {
 

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "gameplay/CakeShakeAnimation.h"
-#include "platform/Tween.h"
+#include "platform/motion/Tween.h"
 
 namespace Scorvale {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A pulse of the item's scale: up to shakeScale and back to 1.
 #include "gameplay/ICakeAnimation.h"
-#include "platform/DataAsset.h"
-#include "platform/Ease.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/motion/Ease.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

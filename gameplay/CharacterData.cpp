@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "framework/EnumNames.h"
-#include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/TextFormat.h"
+#include "platform/text/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/text/TextFormat.h"
 #include "utilities/CommonExtensions.h"
 
 namespace Scorvale {

@@ -11,8 +11,8 @@
 
 #include "gameplay/BodyPart.h"
 #include "gameplay/UpgradeData.h"
-#include "platform/FieldTable.h"
-#include "platform/Vector3.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Vector3.h"
 #include "screens/Flags.h"
 #include "utilities/Feedback.h"
 #include "utilities/SaveableScriptable.h"

@@ -4,8 +4,8 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/SceneObject.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/InjectTable.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/physics/Collision.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

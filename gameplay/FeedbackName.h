@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

@@ -2,11 +2,11 @@
 // The game-flow hub as far as the field needs it: the game-over and level-started flags, the
 // game start, level start and result events, the field camera and the current level's round hub.
 // The flow modules (game start, level, debriefing, game over) hang off these events.
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelInject.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 #include "template/LevelManager.h"
 #include "template/SaveBoxLoader.h"
 

@@ -9,9 +9,9 @@
 // additively). The transition cover and the start analytics event belong to screens and
 // services this build does not carry yet; their steps are left out.
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Kestrune {
 class LevelManager;

@@ -1,7 +1,7 @@
 #include "gameplay/GameManagerLevel.h"
 
 #include "gameplay/GameManager.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

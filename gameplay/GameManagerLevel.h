@@ -3,9 +3,9 @@
 // prepared level raises the hub's EventShowLevelingView (the leveling module takes it from
 // there). The transition cover, the camera rig and the analytics it also drives belong to
 // screens and services this build does not carry yet; their steps are left out.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManagerMaster.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

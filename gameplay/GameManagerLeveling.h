@@ -7,10 +7,10 @@
 // skipped, and in place of the staged opponent search the level starts as soon as its field has
 // spawned (the search's own last wait), with one warning per run naming the missing screen. The
 // HUD, the lobby overlay, the upgrades and the analytics are left out with their screens.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace Scorvale {
 

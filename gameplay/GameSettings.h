@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "gameplay/VisualTheme.h"
-#include "platform/DataAsset.h"
-#include "platform/Ease.h"
-#include "platform/FieldTable.h"
-#include "platform/Vector2.h"
+#include "platform/content/DataAsset.h"
+#include "platform/motion/Ease.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Vector2.h"
 
 namespace Scorvale {
 

@@ -32,9 +32,9 @@
 #include "gameplay/ShootPredict.h"
 #include "gameplay/ShootTimeScale.h"
 #include "gameplay/VellupFieldSpawner.h"
-#include "platform/PhysicsTypes.h"
-#include "platform/RenderTypes.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace Scorvale {
 

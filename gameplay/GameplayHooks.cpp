@@ -4,8 +4,8 @@
 
 #include "gameplay/GameSettings.h"
 #include "gameplay/LevelsLibrary.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/text/Log.h"
+#include "platform/content/Resources.h"
 #include "utilities/Settings.h"
 
 namespace Scorvale {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ease.h"
-#include "platform/Vector2.h"
+#include "platform/motion/Ease.h"
+#include "platform/math/Vector2.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Vector3.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale {
 

@@ -10,7 +10,7 @@
 #include "gameplay/UpgradeData.h"
 #include "gameplay/VisualSettings.h"
 #include "gameplay/VisualTheme.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace Scorvale {
 

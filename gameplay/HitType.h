@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

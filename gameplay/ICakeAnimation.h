@@ -2,8 +2,8 @@
 // An animation preset played on an item.
 #include <functional>
 
-#include "platform/Sequence.h"
-#include "platform/Transform.h"
+#include "platform/motion/Sequence.h"
+#include "platform/core/Transform.h"
 
 namespace Scorvale {
 

@@ -2,7 +2,7 @@
 // One league of the ladder.
 #include <string>
 
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/LeagueData.h"
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/SaveableScriptable.h"
 
 namespace Scorvale {

@@ -6,7 +6,7 @@
 
 #include "framework/HoxInject.h"
 #include "framework/HoxInjectError.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

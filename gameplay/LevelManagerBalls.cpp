@@ -3,7 +3,7 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -7,7 +7,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameStats.h"
 #include "gameplay/LevelInject.h"
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

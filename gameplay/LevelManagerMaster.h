@@ -8,11 +8,11 @@
 #include "framework/InjectTable.h"
 #include "gameplay/HitData.h"
 #include "gameplay/RoundTurn.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -4,8 +4,8 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace Scorvale {
 

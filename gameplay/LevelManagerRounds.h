@@ -4,9 +4,9 @@
 // player takes the first turn. The hand-off of a finished round to the duel and the turns after
 // it come with the battle.
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -6,9 +6,9 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/Input.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
+#include "platform/core/Input.h"
+#include "platform/content/Instantiate.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

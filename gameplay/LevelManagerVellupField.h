@@ -3,10 +3,10 @@
 // from it: on a reset-field block's request, or when Space is pressed (a debug rebuild that is
 // on in every build).
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

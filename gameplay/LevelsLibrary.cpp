@@ -1,7 +1,7 @@
 #include "gameplay/LevelsLibrary.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/text/Log.h"
+#include "platform/math/Random.h"
 #include "template/SaveBoxLoader.h"
 
 namespace Scorvale {

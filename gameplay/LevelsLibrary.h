@@ -2,9 +2,9 @@
 // The field layout of every displayed level number, in order.
 #include <vector>
 
-#include "platform/AssetReference.h"
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/AssetReference.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

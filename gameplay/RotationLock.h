@@ -1,8 +1,8 @@
 #pragma once
 // Keeps an object at the rotation it had on its first frame.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

@@ -4,8 +4,8 @@
 #include "framework/HoxInjectError.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/Log.h"
-#include "platform/TypeRegistry.h"
+#include "platform/text/Log.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace Scorvale {
 

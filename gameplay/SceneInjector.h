@@ -3,9 +3,9 @@
 // scene's lifetime, before any other component of the level is created.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -7,10 +7,10 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
-#include "platform/Tween.h"
+#include "platform/math/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Sequence.h"
+#include "platform/motion/Tween.h"
 
 namespace Scorvale {
 

@@ -5,10 +5,10 @@
 
 #include "framework/InjectTable.h"
 #include "gameplay/GameplayHooks.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
 
 namespace Scorvale {
 

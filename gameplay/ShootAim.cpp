@@ -6,11 +6,11 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/Input.h"
-#include "platform/Mathf.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
-#include "platform/Tween.h"
+#include "platform/core/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Sequence.h"
+#include "platform/motion/Tween.h"
 
 namespace Scorvale {
 

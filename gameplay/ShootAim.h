@@ -3,12 +3,12 @@
 // centre straight, right edge full right); releasing shoots. Also the first level's tutorial
 // swing.
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
-#include "platform/Rigidbody.h"
-#include "platform/TweenHandle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/motion/TweenHandle.h"
 
 namespace Scorvale {
 

@@ -1,10 +1,10 @@
 #include "gameplay/ShootMaster.h"
 
 #include "gameplay/Ball.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Rigidbody.h"
+#include "platform/content/Instantiate.h"
+#include "platform/text/Log.h"
+#include "platform/content/Resources.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Scorvale {
 

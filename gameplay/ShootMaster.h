@@ -3,13 +3,13 @@
 // shooter's events (preview, shot start and end).
 #include <memory>
 
-#include "platform/AssetReference.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/SceneObject.h"
+#include "platform/content/AssetReference.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/content/ObjectTemplate.h"
+#include "platform/core/SceneObject.h"
 
 namespace Engine {
 class Rigidbody;

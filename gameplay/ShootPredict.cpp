@@ -9,14 +9,14 @@
 #include "gameplay/LevelInject.h"
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/Collider.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/content/Instantiate.h"
+#include "platform/text/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace Scorvale {
 

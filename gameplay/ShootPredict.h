@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/LineRenderer.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/PhysicsScene.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/content/ObjectTemplate.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Scene.h"
 
 namespace Scorvale {
 

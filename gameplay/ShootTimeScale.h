@@ -3,9 +3,9 @@
 // time scale rises to the speed-up value, until the round's shot ends.
 #include "framework/InjectTable.h"
 #include "gameplay/GameplayHooks.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gameplay/BodyPart.h"
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

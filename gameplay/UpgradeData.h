@@ -3,8 +3,8 @@
 // under "<asset name>_level". Row 0 is the starting level.
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
 #include "gameplay/UpgradeLevelData.h"
 #include "utilities/SaveableScriptable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // One row of an upgrade track.
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

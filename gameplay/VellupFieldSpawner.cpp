@@ -8,8 +8,8 @@
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/LevelsLibrary.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/AssetReference.h"
-#include "platform/Log.h"
+#include "platform/content/AssetReference.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale {
 

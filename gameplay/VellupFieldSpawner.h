@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "framework/InjectTable.h"
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale {
 

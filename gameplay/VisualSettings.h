@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
-#include "platform/Vector2.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
+#include "platform/math/Vector2.h"
 
 namespace Scorvale {
 

@@ -7,8 +7,8 @@
 
 #include "gameplay/AnimationName.h"
 #include "gameplay/FeedbackName.h"
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/Feedback.h"
 
 namespace Scorvale {

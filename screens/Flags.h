@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/EnumNames.h"
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale {
 

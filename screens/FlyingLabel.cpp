@@ -1,8 +1,8 @@
 #include "screens/FlyingLabel.h"
 
 #include "framework/HoxDebug.h"
-#include "platform/SceneObject.h"
-#include "platform/TextFormat.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextFormat.h"
 
 namespace Scorvale::Screens {
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/ParticleSystem.h"
-#include "platform/TweenHandle.h"
-#include "platform/UILabel.h"
-#include "platform/Vector3.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/motion/TweenHandle.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "platform/math/Vector3.h"
 #include "screens/UIElement.h"
 
 namespace Scorvale::Screens {

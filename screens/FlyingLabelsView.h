@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldTable.h"
+#include "platform/content/FieldTable.h"
 #include "screens/UIElement.h"
 
 namespace Scorvale::Screens {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/HoxDebug.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/UIRoot.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/widgets/UIRoot.h"
 
 namespace Scorvale::Screens {
 

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Vector2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector2.h"
 
 namespace Engine {
 class UIRoot;

@@ -1,7 +1,7 @@
 #include "screens/ScreensTypes.h"
 
 #include "framework/HoxEntity.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 #include "screens/FlyingLabel.h"
 #include "screens/FlyingLabelsController.h"
 #include "screens/FlyingLabelsView.h"

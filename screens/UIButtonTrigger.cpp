@@ -1,14 +1,14 @@
 #include "screens/UIButtonTrigger.h"
 
 #include "framework/HoxDebug.h"
-#include "platform/Ease.h"
-#include "platform/SceneObject.h"
-#include "platform/Tween.h"
-#include "platform/UIButtonScale.h"
-#include "platform/UILabel.h"
-#include "platform/UISprite.h"
-#include "platform/UIWidget.h"
-#include "platform/UIWidgetButton.h"
+#include "platform/motion/Ease.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Tween.h"
+#include "platform/ui/widgets/UIButtonScale.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "platform/ui/widgets/UISprite.h"
+#include "platform/ui/widgets/UIWidget.h"
+#include "platform/ui/widgets/UIWidgetButton.h"
 
 namespace Scorvale::Screens {
 

@@ -9,14 +9,14 @@
 // release.
 #include <string>
 
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/IUIEventReceiver.h"
-#include "platform/TweenHandle.h"
-#include "platform/UILabel.h"
-#include "platform/UISprite.h"
-#include "platform/UIWidget.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/widgets/IUIEventReceiver.h"
+#include "platform/motion/TweenHandle.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "platform/ui/widgets/UISprite.h"
+#include "platform/ui/widgets/UIWidget.h"
 #include "screens/UIElement.h"
 
 namespace Scorvale::Screens {

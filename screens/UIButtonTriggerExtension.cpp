@@ -1,7 +1,7 @@
 #include "screens/UIButtonTriggerExtension.h"
 
-#include "platform/Handle.h"
-#include "platform/Transform.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
 #include "screens/UIButtonTrigger.h"
 
 namespace Scorvale::Screens {

@@ -2,8 +2,8 @@
 // The widget tweens (UIWidgetExtension) for UIButtonTrigger: alpha through the button's Alpha
 // (which first fills the button's cache), position and scale through its transform, with the
 // same from-to rule. The button is the tweens' target.
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "platform/motion/Tween.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Screens {
 

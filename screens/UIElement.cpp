@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/HoxDebug.h"
-#include "platform/Mathf.h"
-#include "platform/SceneObject.h"
-#include "platform/UIWidget.h"
+#include "platform/math/Mathf.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/widgets/UIWidget.h"
 
 namespace Scorvale::Screens {
 

@@ -5,10 +5,10 @@
 // The cache is filled by the creation hook (Awake); derived views override Awake and call
 // UIElement::Awake first. Active() is the stored flag, not the object's real state: a freshly
 // constructed view reads true even before its controller hides it.
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/Vector2.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector2.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "screens/UILabelExtension.h"
 
-#include "platform/UILabel.h"
+#include "platform/ui/widgets/UILabel.h"
 #include "screens/UIWidgetExtension.h"
 
 namespace Scorvale::Screens {

@@ -1,6 +1,6 @@
 #include "screens/UISpriteExtension.h"
 
-#include "platform/UISprite.h"
+#include "platform/ui/widgets/UISprite.h"
 #include "screens/UIWidgetExtension.h"
 
 namespace Scorvale::Screens {

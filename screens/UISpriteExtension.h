@@ -1,8 +1,8 @@
 #pragma once
 // The widget tweens (UIWidgetExtension) for toolkit sprites: alpha through the sprite's widget
 // alpha, position and scale through its transform, with the same from-to rule.
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "platform/motion/Tween.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class UISprite;

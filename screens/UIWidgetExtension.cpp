@@ -1,8 +1,8 @@
 #include "screens/UIWidgetExtension.h"
 
-#include "platform/Handle.h"
-#include "platform/Transform.h"
-#include "platform/UIWidget.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/widgets/UIWidget.h"
 
 namespace Scorvale::Screens {
 

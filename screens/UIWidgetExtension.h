@@ -7,8 +7,8 @@
 //
 // Every tween has the widget (its object) as target: it is killed without a word when the
 // object is destroyed.
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "platform/motion/Tween.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class UIWidget;

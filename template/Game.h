@@ -15,9 +15,9 @@
 
 #include "framework/HoxAbstractBootstrapper.h"
 #include "framework/VerbosityNames.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 
 namespace Kestrune {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "framework/IInjectContainer.h"
-#include "platform/Component.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace Kestrune {
 

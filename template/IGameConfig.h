@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace Kestrune {
 

@@ -1,9 +1,9 @@
 #include "template/LevelLoader.h"
 
 #include "framework/HoxDebug.h"
-#include "platform/Mathf.h"
-#include "platform/TextFormat.h"
-#include "platform/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/text/TextFormat.h"
+#include "platform/core/Time.h"
 
 namespace Kestrune {
 

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/FieldTable.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
 
 namespace Kestrune {
 

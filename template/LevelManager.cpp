@@ -2,8 +2,8 @@
 
 #include "framework/HoxDebug.h"
 #include "framework/HoxRandom.h"
-#include "platform/Scene.h"
-#include "platform/TextFormat.h"
+#include "platform/core/Scene.h"
+#include "platform/text/TextFormat.h"
 
 namespace Kestrune {
 

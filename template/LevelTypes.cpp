@@ -1,6 +1,6 @@
 #include "template/LevelTypes.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
 #include "template/LevelLoader.h"
 #include "template/LevelManager.h"

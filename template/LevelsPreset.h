@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 
 namespace Kestrune {
 

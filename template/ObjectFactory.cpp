@@ -1,8 +1,8 @@
 #include "template/ObjectFactory.h"
 
 #include "framework/HoxDebug.h"
-#include "platform/Instantiate.h"
-#include "platform/Resources.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/Resources.h"
 
 namespace Kestrune {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #include "template/SaveBoxLoader.h"
 
 #include "framework/HoxPrefs.h"
-#include "platform/Prefs.h"
+#include "platform/content/Prefs.h"
 
 namespace Kestrune {
 

@@ -1,9 +1,9 @@
 #include "template/TemplateTypes.h"
 
-#include "platform/Canvas.h"
-#include "platform/TypeRegistry.h"
-#include "platform/UICamera.h"
-#include "platform/UIRoot.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/ui/widgets/UICamera.h"
+#include "platform/ui/widgets/UIRoot.h"
 #include "template/Game.h"
 #include "template/GameServices.h"
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TextFormat.h"
+#include "platform/text/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextFormat.h"
 
 namespace Scorvale::Utilities {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Task.h"
-#include "platform/Vector3.h"
+#include "platform/motion/Task.h"
+#include "platform/math/Vector3.h"
 #include "utilities/IPoolObject.h"
 #include "utilities/PoolerBase.h"
 

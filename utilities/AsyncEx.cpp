@@ -1,6 +1,6 @@
 #include "utilities/AsyncEx.h"
 
-#include "platform/TaskDelay.h"
+#include "platform/motion/TaskDelay.h"
 
 namespace Scorvale::Utilities {
 

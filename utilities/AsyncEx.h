@@ -1,7 +1,7 @@
 #pragma once
 // The awaited delay of the game's effects.
-#include "platform/CancellationToken.h"
-#include "platform/Task.h"
+#include "platform/motion/CancellationToken.h"
+#include "platform/motion/Task.h"
 
 namespace Scorvale::Utilities {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/WhenAll.h"
+#include "platform/text/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/WhenAll.h"
 
 namespace Scorvale::Utilities {
 

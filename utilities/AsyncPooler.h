@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
-#include "platform/Task.h"
-#include "platform/Vector3.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
+#include "platform/motion/Task.h"
+#include "platform/math/Vector3.h"
 #include "utilities/IPoolObject.h"
 #include "utilities/PoolerBase.h"
 

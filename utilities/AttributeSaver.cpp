@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/HoxPrefs.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/text/Log.h"
+#include "platform/content/Prefs.h"
 #include "utilities/ColorExtension.h"
 #include "utilities/SaverUtils.h"
 

@@ -1,6 +1,6 @@
 #include "utilities/BasePoolObject.h"
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace Scorvale::Utilities {
 

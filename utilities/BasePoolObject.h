@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Vector3.h"
 #include "utilities/IPoolObject.h"
 
 namespace Scorvale::Utilities {

@@ -1,8 +1,8 @@
 #pragma once
 // Random points inside colliders' world bounding boxes.
-#include "platform/Collider.h"
-#include "platform/Random.h"
-#include "platform/Vector3.h"
+#include "platform/physics/Collider.h"
+#include "platform/math/Random.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Utilities {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace Scorvale::Utilities {
 

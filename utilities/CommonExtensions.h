@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/Vector2.h"
+#include "platform/math/Random.h"
+#include "platform/math/Vector2.h"
 #include "utilities/PixelImage.h"
 #include "utilities/SwipeDirection.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/text/Log.h"
+#include "platform/core/SceneObject.h"
 #include "utilities/ServiceLookup.h"
 
 namespace Scorvale::Utilities {

@@ -4,8 +4,8 @@
 // its active particle systems), unless its first particle system loops.
 #include <vector>
 
-#include "platform/Handle.h"
-#include "platform/ParticleSystem.h"
+#include "platform/core/Handle.h"
+#include "platform/render/ParticleSystem.h"
 #include "utilities/AsyncPooler.h"
 #include "utilities/BasePoolObject.h"
 

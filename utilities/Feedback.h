@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Vector3.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/math/Vector3.h"
 #include "utilities/FeedbackTypes.h"
 
 namespace Scorvale::Utilities {

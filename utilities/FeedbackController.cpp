@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "framework/HoxCameraShake.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SceneObject.h"
+#include "platform/text/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/SceneObject.h"
 #include "utilities/ServiceLookup.h"
 #include "utilities/SimpleHaptic.h"
 

@@ -11,10 +11,10 @@
 // The pooler and the sound manager come from the injection container when the component starts;
 // a channel whose service is missing is skipped with a warning.
 #include "audio/SoundManager.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Task.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/motion/Task.h"
+#include "platform/math/Vector3.h"
 #include "utilities/AsyncPooler.h"
 #include "utilities/Feedback.h"
 #include "utilities/FeedbackTypes.h"

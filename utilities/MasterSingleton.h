@@ -14,11 +14,11 @@
 #include <string>
 
 #include "framework/HoxTypeName.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TextFormat.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/text/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextFormat.h"
 
 namespace Scorvale::Utilities {
 

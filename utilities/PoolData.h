@@ -2,8 +2,8 @@
 // A pool list as a data asset, handed to the pooler by UpdatePool.
 #include <vector>
 
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/PoolWeightSettings.h"
 
 namespace Scorvale::Utilities {

@@ -3,9 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "platform/AssetReference.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/content/AssetReference.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale::Utilities {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A pooled instance that goes back to the pooler on every reset. Its user (or the group's
 // removal) resets it; nothing resets it by time.
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 #include "utilities/AsyncPooler.h"
 #include "utilities/BasePoolObject.h"
 

@@ -2,8 +2,8 @@
 // One entry of a pool list: the name spawns use, the template, and how many to prewarm.
 #include <string>
 
-#include "platform/AssetReference.h"
-#include "platform/FieldTable.h"
+#include "platform/content/AssetReference.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale::Utilities {
 

@@ -1,8 +1,8 @@
 #include "utilities/PoolerBase.h"
 
-#include "platform/AssetHandle.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
+#include "platform/content/AssetHandle.h"
+#include "platform/render/Camera.h"
+#include "platform/text/Log.h"
 #include "utilities/IPoolObject.h"
 
 namespace Scorvale::Utilities {

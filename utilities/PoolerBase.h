@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AssetReference.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Task.h"
-#include "platform/Transform.h"
+#include "platform/content/AssetReference.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Task.h"
+#include "platform/core/Transform.h"
 #include "utilities/PoolItem.h"
 #include "utilities/PoolWeightSettings.h"
 

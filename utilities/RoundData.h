@@ -2,7 +2,7 @@
 // Run-wide record of the objects spawned in the current round.
 #include <vector>
 
-#include "platform/AssetReference.h"
+#include "platform/content/AssetReference.h"
 #include "utilities/SpawnedObject.h"
 
 namespace Scorvale::Utilities {

@@ -10,7 +10,7 @@
 // values would overwrite the change.
 #include <string>
 
-#include "platform/DataAsset.h"
+#include "platform/content/DataAsset.h"
 #include "utilities/GameSaver.h"
 #include "utilities/SavedFieldTable.h"
 

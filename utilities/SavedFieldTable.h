@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "framework/EnumNames.h"
-#include "platform/Color.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Utilities {
 

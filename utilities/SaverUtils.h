@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Quaternion.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Utilities {
 

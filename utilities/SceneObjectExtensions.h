@@ -2,7 +2,7 @@
 // Layer-mask test of scene objects.
 #include <cstdint>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace Scorvale::Utilities {
 

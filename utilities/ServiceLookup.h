@@ -4,7 +4,7 @@
 #include "framework/HoxInject.h"
 #include "framework/HoxInjectError.h"
 #include "framework/IServiceLocator.h"
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Scorvale::Utilities {
 

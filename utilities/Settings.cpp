@@ -4,8 +4,8 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/text/Log.h"
+#include "platform/content/Resources.h"
 #include "utilities/SaveableScriptable.h"
 
 namespace Scorvale::Utilities {

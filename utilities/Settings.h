@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/core/Component.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 #include "utilities/SettingsRegistry.h"
 
 namespace Scorvale::Utilities {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DataAsset.h"
-#include "platform/FieldTable.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/FieldTable.h"
 
 namespace Scorvale::Utilities {
 

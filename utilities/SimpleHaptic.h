@@ -1,7 +1,7 @@
 #pragma once
 // One haptic pulse, gated by the player's saved vibration switch, which is read afresh from the
 // preferences store on every pulse (a change on the settings screen counts from the next pulse).
-#include "platform/Haptics.h"
+#include "platform/audio/Haptics.h"
 #include "template/SaveBox.h"
 #include "utilities/FeedbackTypes.h"
 

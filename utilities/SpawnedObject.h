@@ -1,6 +1,6 @@
 #pragma once
 // One spawned object of a round: its z position and the asset reference it came from.
-#include "platform/AssetReference.h"
+#include "platform/content/AssetReference.h"
 
 namespace Scorvale::Utilities {
 

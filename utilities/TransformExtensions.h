@@ -2,9 +2,9 @@
 // One-component placement shortcuts, child clean-up and layout-rectangle edges.
 #include <vector>
 
-#include "platform/RectTransform.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace Scorvale::Utilities {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Handle.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/TextFormat.h"
-#include "platform/Vector3.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextFormat.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Utilities {
 

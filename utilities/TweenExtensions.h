@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/UIText.h"
+#include "platform/core/Transform.h"
+#include "platform/motion/Tween.h"
+#include "platform/ui/canvas/UIText.h"
 
 namespace Scorvale::Utilities {
 

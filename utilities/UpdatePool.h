@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/FieldTable.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/content/FieldTable.h"
+#include "platform/core/Handle.h"
 #include "utilities/AsyncPooler.h"
 #include "utilities/PoolData.h"
 

@@ -1,6 +1,6 @@
 #include "utilities/UtilitiesTypes.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
 #include "utilities/Settings.h"
 #include "utilities/SettingsRegistry.h"

@@ -1,6 +1,6 @@
 #include "utilities/UtilitiesTypesPools.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
 #include "utilities/AsyncEffectsPooler.h"
 #include "utilities/AsyncPooler.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/game/AppOptions.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace Scorvale::App {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/RenderScene.h"
-#include "platform/UIDrawItem.h"
+#include "platform/render/RenderScene.h"
+#include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
 struct SDL_Color;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/RenderScene.h"
-#include "platform/UIDrawItem.h"
+#include "platform/math/Color.h"
+#include "platform/render/RenderScene.h"
+#include "platform/ui/UIDrawItem.h"
 
 namespace Scorvale::Window {
 

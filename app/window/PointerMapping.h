@@ -1,6 +1,6 @@
 #pragma once
 // Where a window-pixel pointer lands on the engine's screen and in the UI's design space.
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace Scorvale::Window {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace Scorvale::Window {
 

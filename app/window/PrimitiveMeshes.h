@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/MeshRenderer.h"
-#include "platform/Vector3.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/math/Vector3.h"
 
 namespace Scorvale::Window {
 

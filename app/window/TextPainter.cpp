@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale::Window {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

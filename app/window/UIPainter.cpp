@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace Scorvale::Window {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/window/TextPainter.h"
-#include "platform/UIDrawItem.h"
+#include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
 

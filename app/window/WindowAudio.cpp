@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/AudioMixerOutput.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioMixerOutput.h"
+#include "platform/text/Log.h"
 
 namespace Scorvale::Window {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window's sound output: the sound card as the engine's pulling audio device, fed by the
 // engine's final mix from SDL's audio thread.
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace Scorvale::Window {
 

@@ -10,11 +10,11 @@
 #include "app/window/PngWriter.h"
 #include "app/window/PointerMapping.h"
 #include "app/window/WindowAudio.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RenderScene.h"
-#include "platform/Runtime.h"
-#include "platform/UIDrawItem.h"
+#include "platform/core/Input.h"
+#include "platform/text/Log.h"
+#include "platform/render/RenderScene.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/UIDrawItem.h"
 
 namespace Scorvale::App {
 

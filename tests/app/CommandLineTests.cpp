@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PrefsStore.h"
+#include "platform/content/PrefsStore.h"
 
 extern char** environ;
 

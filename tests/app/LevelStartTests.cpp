@@ -18,11 +18,11 @@
 #include "gameplay/LevelManagerMaster.h"
 #include "gameplay/ShootAim.h"
 #include "gameplay/ShootMaster.h"
-#include "platform/CaptureSink.h"
-#include "platform/Input.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "template/SaveBox.h"
 
 namespace {

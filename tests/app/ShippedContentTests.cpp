@@ -13,10 +13,10 @@
 #include "app/game/GameApp.h"
 #include "framework/HoxEngine.h"
 #include "framework/HoxInject.h"
-#include "platform/CaptureSink.h"
-#include "platform/DataValue.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/DataValue.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Scene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/HoxInject.h"
 #include "framework/IExecuteSystem.h"
 #include "framework/ISystem.h"
-#include "platform/CaptureSink.h"
+#include "platform/text/CaptureSink.h"
 #include "template/Menu.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include "app/window/OffscreenRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/TextPainter.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/LineRenderer.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderScene.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UIDrawItem.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIDrawItem.h"
 
 using namespace Engine;
 using namespace Scorvale::Window;

@@ -6,9 +6,9 @@
 
 #include "AudioTestAssets.h"
 #include "audio/AudioLibrary.h"
-#include "platform/AssetLoader.h"
-#include "platform/CaptureSink.h"
-#include "platform/Runtime.h"
+#include "platform/content/AssetLoader.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Runtime.h"
 
 using namespace Ruvo;
 using Engine::AudioClip;

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
-#include "platform/Resources.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
+#include "platform/content/Resources.h"
 
 namespace AudioTest {
 

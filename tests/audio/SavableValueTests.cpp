@@ -5,9 +5,9 @@
 
 #include "audio/SavableValue.h"
 #include "audio/SavedValueRecord.h"
-#include "platform/CaptureSink.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
 
 using namespace Ruvo;
 

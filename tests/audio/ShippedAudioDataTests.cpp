@@ -9,11 +9,11 @@
 
 #include "audio/AudioLibrary.h"
 #include "audio/AudioTypes.h"
-#include "platform/AssetLoader.h"
-#include "platform/CaptureSink.h"
-#include "platform/DataValue.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
+#include "platform/content/AssetLoader.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/DataValue.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Runtime.h"
 
 using namespace Ruvo;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/Singleton.h"
-#include "platform/CaptureSink.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "framework/StringExtension.h"
 #include "framework/Vector2Extension.h"
 #include "framework/Vector3Extension.h"
-#include "platform/Culture.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/text/Culture.h"
+#include "platform/math/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 using namespace Hoxmire;
 using Engine::Color;

@@ -7,12 +7,12 @@
 #include "framework/HoxCameraShake.h"
 #include "framework/HoxCameraShakePreset.h"
 #include "framework/HoxRandom.h"
-#include "platform/Camera.h"
-#include "platform/CaptureSink.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/math/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 using namespace Hoxmire;
 using Engine::Quaternion;

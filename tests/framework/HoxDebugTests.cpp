@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/HoxDebug.h"
-#include "platform/CaptureSink.h"
-#include "platform/Log.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/text/Log.h"
 
 using namespace Hoxmire;
 using Kind = HoxDebug::LogKind;

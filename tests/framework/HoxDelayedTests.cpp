@@ -8,8 +8,8 @@
 #include "framework/HoxDelayed.h"
 #include "framework/HoxEngine.h"
 #include "framework/HoxScenario.h"
-#include "platform/Runtime.h"
-#include "platform/Time.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 
 using namespace Hoxmire;
 

@@ -7,9 +7,9 @@
 #include "framework/HoxEntity.h"
 #include "framework/HoxNode.h"
 #include "framework/HoxNodeList.h"
-#include "platform/CaptureSink.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 using namespace Hoxmire;
 

@@ -11,10 +11,10 @@
 #include "framework/HoxLayerMask.h"
 #include "framework/HoxRandom.h"
 #include "framework/HoxSorter.h"
-#include "platform/CaptureSink.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/math/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/HoxInject.h"
 #include "framework/HoxInjectContainer.h"
 #include "framework/HoxInjectError.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 using namespace Hoxmire;
 

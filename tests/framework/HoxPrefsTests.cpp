@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "framework/HoxPrefs.h"
-#include "platform/Culture.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
+#include "platform/text/Culture.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
 
 namespace {
 

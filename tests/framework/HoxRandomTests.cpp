@@ -10,7 +10,7 @@
 #include "framework/HoxAngle.h"
 #include "framework/HoxMath.h"
 #include "framework/HoxRandom.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 using namespace Hoxmire;
 

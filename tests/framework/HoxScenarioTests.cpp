@@ -8,7 +8,7 @@
 #include "framework/HoxEngine.h"
 #include "framework/HoxScenario.h"
 #include "framework/HoxSimpleSystem.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 using namespace Hoxmire;
 

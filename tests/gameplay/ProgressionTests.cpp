@@ -9,9 +9,9 @@
 #include "gameplay/LeagueSettings.h"
 #include "gameplay/SkinsLibrary.h"
 #include "gameplay/UpgradeData.h"
-#include "platform/CaptureSink.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
 
 using namespace Scorvale;
 

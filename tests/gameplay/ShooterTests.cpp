@@ -9,8 +9,8 @@
 #include "gameplay/ShootAI.h"
 #include "gameplay/ShootAim.h"
 #include "gameplay/ShootTimeScale.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
 
 namespace Scorvale::Tests {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/CaptureSink.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRoot.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Input.h"
+#include "platform/text/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/widgets/UIRoot.h"
 #include "screens/ResizeScreenHandler.h"
 
 using namespace Engine;

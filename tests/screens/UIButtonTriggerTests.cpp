@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/CaptureSink.h"
-#include "platform/Input.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UIButtonScale.h"
-#include "platform/UICamera.h"
-#include "platform/UILabel.h"
-#include "platform/UIRoot.h"
-#include "platform/UISprite.h"
-#include "platform/UITouchArea.h"
-#include "platform/UIWidgetButton.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/widgets/UIButtonScale.h"
+#include "platform/ui/widgets/UICamera.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "platform/ui/widgets/UIRoot.h"
+#include "platform/ui/widgets/UISprite.h"
+#include "platform/ui/widgets/UITouchArea.h"
+#include "platform/ui/widgets/UIWidgetButton.h"
 #include "screens/UIButtonTrigger.h"
 #include "screens/UIElement.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/CaptureSink.h"
-#include "platform/Input.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UICamera.h"
-#include "platform/UIRoot.h"
-#include "platform/UISprite.h"
-#include "platform/UIWidget.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/widgets/UICamera.h"
+#include "platform/ui/widgets/UIRoot.h"
+#include "platform/ui/widgets/UISprite.h"
+#include "platform/ui/widgets/UIWidget.h"
 #include "screens/UIElement.h"
 
 using namespace Engine;

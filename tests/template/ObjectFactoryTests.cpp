@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "platform/CaptureSink.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/text/Log.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/content/TypeRegistry.h"
 #include "template/ObjectFactory.h"
 
 using namespace Kestrune;

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/CaptureSink.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
 #include "template/SaveBox.h"
 #include "template/SaveBoxLoader.h"
 

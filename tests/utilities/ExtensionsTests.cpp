@@ -5,8 +5,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/Random.h"
-#include "platform/Runtime.h"
+#include "platform/math/Random.h"
+#include "platform/core/Runtime.h"
 #include "utilities/ColorExtension.h"
 #include "utilities/CommonExtensions.h"
 #include "utilities/SceneObjectExtensions.h"

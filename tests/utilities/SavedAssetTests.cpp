@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/EnumNames.h"
-#include "platform/Culture.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsStore.h"
+#include "platform/text/Culture.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
 #include "utilities/AttributeSaver.h"
 #include "utilities/SaveableScriptable.h"
 #include "utilities/SaverUtils.h"

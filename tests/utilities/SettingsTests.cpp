@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/CaptureSink.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 #include "utilities/MasterSingleton.h"
 #include "utilities/RoundData.h"
 #include "utilities/SaveableScriptable.h"

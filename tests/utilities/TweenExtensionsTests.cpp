@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/CancellationToken.h"
-#include "platform/CaptureSink.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Task.h"
-#include "platform/Time.h"
-#include "platform/UIText.h"
+#include "platform/motion/CancellationToken.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/motion/Task.h"
+#include "platform/core/Time.h"
+#include "platform/ui/canvas/UIText.h"
 #include "utilities/AsyncEx.h"
 #include "utilities/TweenExtensions.h"
 

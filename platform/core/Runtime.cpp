@@ -1,0 +1,377 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/core/Component.h"
+#include "platform/text/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneState.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+bool ExecutesBefore(const Component* a, const Component* b);
+}  // namespace
+
+struct Runtime::RoutineEntry {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Handle<Component> ownerHandle;
+    Detail::RoutineCoroutine coroutine;
+    std::uint64_t parent = 0;  // entry waiting on this one
+    bool finished = false;
+    bool stopped = false;
+};
+
+Runtime::Runtime() : _scenes(std::make_unique<SceneState>()), _previous(g_current) {
+    g_current = this;
+    _scenes->active = &_scenes->Create("Untitled");
+    _scenes->active->_loaded = true;
+}
+
+Runtime::~Runtime() {
+    // Scenes go first so that destroy callbacks still find a runtime to talk to.
+    for (auto& scene : _scenes->scenes) {
+        for (SceneObject* root : scene->RootObjects()) DestroyObject(root);
+    }
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) Guard("shutdown", [s] { s->OnRuntimeShutdown(); });
+    for (auto& entry : _routines)
+        if (entry->coroutine) entry->coroutine.destroy();
+    _routines.clear();
+    _freedComponents.clear();
+    _freedObjects.clear();
+    _scenes->scenes.clear();
+    while (!_ownedSystems.empty()) {
+        std::unique_ptr<FrameSystem> s = std::move(_ownedSystems.back());
+        _ownedSystems.pop_back();
+        RemoveSystem(s.get());
+        s.reset();
+    }
+    g_current = _previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw std::logic_error("no engine runtime exists");
+    return *g_current;
+}
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Guard(const char* what, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, what);
+    } catch (...) {
+        Log::Error(std::string(what) + ": unknown exception");
+    }
+}
+
+float Runtime::VirtualFrameDelta() const {
+    return _time.targetFrameRate > 0 ? 1.0f / static_cast<float>(_time.targetFrameRate) : 1.0f / 60.0f;
+}
+
+void Runtime::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Tick(VirtualFrameDelta());
+}
+
+void Runtime::RunSeconds(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / VirtualFrameDelta() - 1e-4f));
+    RunFrames(std::max(frames, 0));
+}
+
+void Runtime::AddSystem(FrameSystem* system) {
+    if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+}
+void Runtime::RemoveSystem(FrameSystem* system) { std::erase(_systems, system); }
+
+
+template <class F>
+void Runtime::WalkSystems(const char* what, F&& call) {
+    // A snapshot, since a system may add or remove systems; its buffer is reused every phase.
+    _systemWalk = _systems;
+    for (FrameSystem* s : _systemWalk) Guard(what, [&] { call(*s); });
+}
+
+void Runtime::Tick(float unscaledDelta) {
+    // 1. time
+    const float unscaled = std::clamp(unscaledDelta, 0.0f, _time.maximumDeltaTime);
+    _time.unscaledDeltaTime = unscaled;
+    _time.deltaTime = unscaled * _time.timeScale;
+    _time.unscaledTime += unscaled;
+    _time.time += _time.deltaTime;
+    ++_time.frameCount;
+
+    // 2. input
+    _input.BeginFrame();
+    WalkSystems("input", [](FrameSystem& s) { s.OnInput(); });
+
+    // 3. fixed steps: the time scale scales the accumulated time, never the step length.
+    _fixedAccumulator += _time.deltaTime;
+    int steps = 0;
+    while (_fixedAccumulator + 1e-9 >= _time.fixedDeltaTime && steps < _time.maxFixedStepsPerFrame) {
+        _fixedAccumulator -= _time.fixedDeltaTime;
+        ++steps;
+        _time.inFixedStep = true;
+        RunStarts();
+        _walk = _components;
+        for (Component* c : _walk)
+            if (c->IsAlive() && c->_onEnabled) Guard("FixedUpdate", [c] { c->FixedUpdate(); });
+        WalkSystems("fixed step", [this](FrameSystem& s) { s.OnFixedStep(_time.fixedDeltaTime); });
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = false;
+    }
+    // Steps dropped by the cap are forgotten, so a slow frame does not snowball.
+    if (steps == _time.maxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, _time.fixedDeltaTime);
+
+    // 4. scenes
+    AdvanceSceneOperations();
+
+    // 5. update
+    RunStarts();
+    _walk = _components;
+    for (Component* c : _walk)
+        if (c->IsAlive() && c->_onEnabled) Guard("Update", [c] { c->Update(); });
+    WalkSystems("update", [](FrameSystem& s) { s.OnUpdate(); });
+    for (std::size_t i = 0; i < _delayedDestroys.size();) {
+        if (_delayedDestroys[i].at <= _time.time) {
+            SceneObject* o = _delayedDestroys[i].object.Get();
+            _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+            if (o) DestroyObject(o);
+        } else {
+            ++i;
+        }
+    }
+
+    // 6. routines
+    ResumeRoutines(false);
+
+    // 7. late
+    _walk = _components;
+    for (Component* c : _walk)
+        if (c->IsAlive() && c->_onEnabled) Guard("LateUpdate", [c] { c->LateUpdate(); });
+    WalkSystems("late update", [](FrameSystem& s) { s.OnLateUpdate(); });
+
+    // 8. end of frame
+    ResumeRoutines(true);
+    WalkSystems("end of frame", [](FrameSystem& s) { s.OnEndOfFrame(); });
+
+    // 9. destroy
+    FreeDestroyed();
+    FrameEnded.Invoke();
+}
+
+void Runtime::RunStarts() {
+    if (_pendingStart.empty()) return;
+    // Components enabled by a Start wait for the next pass.
+    std::vector<Component*> batch;
+    batch.swap(_pendingStart);
+    std::stable_sort(batch.begin(), batch.end(), ExecutesBefore);
+    for (Component* c : batch) {
+        if (!c->IsAlive() || c->_started) continue;
+        if (!c->_onEnabled) continue;  // re-queued by its next OnEnable
+        c->_started = true;
+        Guard("Start", [c] { c->Start(); });
+    }
+}
+
+namespace {
+bool ExecutesBefore(const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return false;
+}
+}  // namespace
+
+void Runtime::RegisterNewComponent(Component* component) {
+    component->_sequence = ++_nextSequence;
+    component->_order = component->ExecutionOrder();
+}
+
+void Runtime::ActivateComponents(std::vector<Component*> components) {
+    // Creation order breaks ties, and the list arrives in creation (pre-)order.
+    std::stable_sort(components.begin(), components.end(), ExecutesBefore);
+    for (Component* c : components) {
+        if (!c->IsAlive() || !c->_object->ActiveInHierarchy()) continue;
+        if (!c->_awoken) {
+            c->_awoken = true;
+            const auto pos = std::upper_bound(_components.begin(), _components.end(), c,
+                                              [](const Component* a, const Component* b) {
+                                                  if (a->_order != b->_order) return a->_order < b->_order;
+                                                  return a->_sequence < b->_sequence;
+                                              });
+            _components.insert(pos, c);
+            Guard("Awake", [c] { c->Awake(); });
+        }
+        if (c->IsAlive() && c->_enabled && !c->_onEnabled && c->_object->ActiveInHierarchy()) {
+            c->_onEnabled = true;
+            if (!c->_started) _pendingStart.push_back(c);
+            Guard("OnEnable", [c] { c->OnEnable(); });
+        }
+    }
+}
+
+void Runtime::DeactivateComponents(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (!c->_onEnabled) continue;
+        c->_onEnabled = false;
+        StopRoutinesOf(c);
+        Guard("OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+void Runtime::FreeLater(std::unique_ptr<SceneObject> object) { _freedObjects.push_back(std::move(object)); }
+void Runtime::FreeLater(std::unique_ptr<Component> component) { _freedComponents.push_back(std::move(component)); }
+
+void Runtime::DestroyAfter(SceneObject* object, float delaySeconds) {
+    _delayedDestroys.push_back({Handle<SceneObject>(object), _time.time + delaySeconds});
+}
+
+void Runtime::FreeDestroyed() {
+    std::erase_if(_components, [](const Component* c) { return !c->IsAlive(); });
+    std::erase_if(_pendingStart, [](const Component* c) { return !c->IsAlive(); });
+    // Freeing may run destructors that destroy more; loop until quiet.
+    while (!_freedComponents.empty() || !_freedObjects.empty()) {
+        auto components = std::move(_freedComponents);
+        auto objects = std::move(_freedObjects);
+        _freedComponents.clear();
+        _freedObjects.clear();
+        components.clear();
+        objects.clear();
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = ++_nextRoutineId;
+    entry->owner = owner;
+    entry->ownerHandle = Handle<Component>(owner);
+    entry->coroutine = routine.Release();
+    entry->coroutine.promise().ownerId = entry->id;
+    const std::uint64_t id = entry->id;
+    _routines.push_back(std::move(entry));
+    Resume(_routines.size() - 1);
+    return RoutineHandle{id};
+}
+
+std::uint64_t Runtime::StartChildRoutine(Detail::RoutinePromise& parent, Routine child) {
+    RoutineEntry* p = nullptr;
+    for (auto& e : _routines)
+        if (e->id == parent.ownerId) p = e.get();
+    Component* owner = p ? p->owner : nullptr;
+    const RoutineHandle h = StartRoutine(owner, std::move(child));
+    for (auto& e : _routines)
+        if (e->id == h.id && !e->finished && !e->stopped) {
+            e->parent = parent.ownerId;
+            return h.id;
+        }
+    return 0;
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    for (auto& e : _routines)
+        if (e->id == handle.id) {
+            e->stopped = true;
+            // A routine waiting on a child owns it.
+            for (auto& child : _routines)
+                if (child->parent == e->id) StopRoutine(RoutineHandle{child->id});
+        }
+}
+
+void Runtime::StopRoutinesOf(const Component* owner) {
+    for (auto& e : _routines)
+        if (e->owner == owner) e->stopped = true;
+}
+
+std::size_t Runtime::RoutineCount() const {
+    std::size_t n = 0;
+    for (auto& e : _routines)
+        if (!e->stopped && !e->finished) ++n;
+    return n;
+}
+
+bool Runtime::RoutineDue(const RoutineEntry& entry) const {
+    const Detail::WaitState& w = entry.coroutine.promise().wait;
+    const bool laterFrame = _time.frameCount > w.frame;
+    switch (w.kind) {
+        case Detail::WaitKind::None: return false;
+        case Detail::WaitKind::NextFrame: return laterFrame;
+        case Detail::WaitKind::Seconds: return laterFrame && _time.time >= w.until;
+        case Detail::WaitKind::RealSeconds: return laterFrame && _time.unscaledTime >= w.until;
+        case Detail::WaitKind::Until: return laterFrame && w.condition && w.condition();
+        case Detail::WaitKind::While: return laterFrame && !(w.condition && w.condition());
+        case Detail::WaitKind::EndOfFrame: return false;
+        case Detail::WaitKind::Child: {
+            for (const auto& e : _routines)
+                if (e->id == w.child) return e->finished || e->stopped;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Runtime::Resume(std::size_t index) {
+    RoutineEntry* entry = _routines[index].get();
+    RoutineEntry* outer = _running;
+    _running = entry;
+    entry->coroutine.promise().wait.kind = Detail::WaitKind::None;
+    entry->coroutine.resume();
+    _running = outer;
+    auto& promise = entry->coroutine.promise();
+    if (promise.exception) {
+        try {
+            std::rethrow_exception(promise.exception);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "routine");
+        } catch (...) {
+            Log::Error("routine: unknown exception");
+        }
+        promise.exception = nullptr;
+        entry->finished = true;
+    }
+    if (entry->coroutine.done()) entry->finished = true;
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+    // Routines started during this pass run on a later pass (they already ran to their first wait).
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count && i < _routines.size(); ++i) {
+        RoutineEntry& e = *_routines[i];
+        if (e.finished || e.stopped) continue;
+        if (e.owner && (!e.ownerHandle || !e.owner->_onEnabled)) {
+            e.stopped = true;
+            continue;
+        }
+        const Detail::WaitState& w = e.coroutine.promise().wait;
+        const bool due = endOfFrame ? w.kind == Detail::WaitKind::EndOfFrame : RoutineDue(e);
+        if (due) Resume(i);
+    }
+    // Drop what ended; frames are destroyed here, never while they run.
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& e) {
+        if (!(e->finished || e->stopped)) return false;
+        e->coroutine.destroy();
+        return true;
+    });
+}
+
+namespace Detail {
+void BeginWait(WaitState& state, WaitKind kind) {
+    state = WaitState{};
+    state.kind = kind;
+    state.frame = Runtime::Current().GetTime().frameCount;
+}
+void SetWaitSeconds(WaitState& state, float seconds, bool realTime) {
+    const TimeState& t = Runtime::Current().GetTime();
+    state.until = (realTime ? t.unscaledTime : t.time) + seconds;
+}
+std::uint64_t StartChild(RoutinePromise& parent, Routine child) {
+    return Runtime::Current().StartChildRoutine(parent, std::move(child));
+}
+}  // namespace Detail
+
+}  // namespace Engine

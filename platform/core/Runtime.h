@@ -1,0 +1,164 @@
+#pragma once
+// The engine stand-in's heart: owns scenes, time, input and routines, and runs the frame loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Input.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+
+// Platform modules (tweens, physics, audio, UI) hook into the frame at fixed points through this.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void OnInput() {}
+    // After the components' FixedUpdate of one fixed step.
+    virtual void OnFixedStep(float stepSeconds) {}
+    // After the components' Update, before routines resume.
+    virtual void OnUpdate() {}
+    // After the components' LateUpdate.
+    virtual void OnLateUpdate() {}
+    // After the end-of-frame waits, before destroyed objects are freed.
+    virtual void OnEndOfFrame() {}
+    // Once, while the runtime is being destroyed: after the scenes' destroy callbacks ran, while
+    // the runtime and the destroyed objects' memory still exist, before any owned system is freed.
+    virtual void OnRuntimeShutdown() {}
+};
+
+// One frame, in this order:
+//   1. time      unscaled delta (clamped to maximumDeltaTime), scaled delta = unscaled x scale
+//   2. input     queued pointer/key events applied; FrameSystem::OnInput
+//   3. fixed     accumulator += scaled delta; while >= step (capped per frame): Start of new
+//                components, FixedUpdate, FrameSystem::OnFixedStep
+//   4. scenes    pending scene loads and unloads advance
+//   5. update    Start of new components, Update, FrameSystem::OnUpdate
+//   6. routines  waits that are due resume
+//   7. late      LateUpdate, FrameSystem::OnLateUpdate
+//   8. end       end-of-frame waits resume; FrameSystem::OnEndOfFrame
+//   9. destroy   objects destroyed during the frame are freed
+// Every callback and routine step runs in a guard: an exception is logged and the loop goes on.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime the static facades (Time, Input, SceneManager...) use; the newest one alive.
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Runs one frame of `unscaledDelta` real seconds.
+    void Tick(float unscaledDelta);
+    // Virtual clock: runs n frames of 1/targetFrameRate (1/60 when unset) each.
+    void RunFrames(int n);
+    void RunSeconds(float seconds);
+    [[nodiscard]] float VirtualFrameDelta() const;
+
+    TimeState& GetTime() { return _time; }
+    InputState& GetInput() { return _input; }
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+    // A platform module this runtime owns: it joins the frame like AddSystem and is freed with
+    // the runtime (after every system's OnRuntimeShutdown), newest first.
+    template <class T>
+    T& AdoptSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        AddSystem(&ref);
+        _ownedSystems.push_back(std::move(system));
+        return ref;
+    }
+    // The owned system of type T (or derived from it), or nullptr.
+    template <class T>
+    [[nodiscard]] T* FindSystem() const {
+        for (const auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Runs f in the loop's guard: an exception is logged with `what` and swallowed.
+    static void Guard(const char* what, const std::function<void()>& f);
+
+    // Raised after every frame (for front ends that draw it).
+    Event<> FrameEnded;
+
+    // --- used by the platform layer itself ---
+    void ActivateComponents(std::vector<Component*> components);
+    void DeactivateComponents(const std::vector<Component*>& components);
+    void RegisterNewComponent(Component* component);
+    void DestroyObject(SceneObject* object);
+    void DestroyComponent(Component* component);
+    void DestroyAfter(SceneObject* object, float delaySeconds);
+    void FreeLater(std::unique_ptr<SceneObject> object);
+    // Unlinks an object from its owner (scene roots or parent) and hands over ownership.
+    static std::unique_ptr<SceneObject> DetachFromOwner(SceneObject* object);
+    static void SetObjectScene(SceneObject& object, Scene* scene);
+    // Changes whenever an existing object is moved to another scene.
+    static std::uint64_t SceneMoveGeneration();
+    // Builds an object tree without running callbacks: it stays dormant until Materialize.
+    static SceneObject* CreateDormant(std::string name, Transform* parent);
+    // Wakes a dormant root (placing it under parent or as a root of scene) and runs its
+    // components' creation and enable callbacks in execution order.
+    void Materialize(SceneObject* root, Transform* parent, Scene* scene);
+    static void SetDormant(SceneObject& root, bool dormant);
+    static void AdoptRoot(Scene& scene, std::unique_ptr<SceneObject> root);
+    // Runs the scene-operation step outside a frame (blocking loads at start-up).
+    void AdvanceSceneOperationsNow() { AdvanceSceneOperations(); }
+    void FreeLater(std::unique_ptr<Component> component);
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    std::uint64_t StartChildRoutine(Detail::RoutinePromise& parent, Routine child);
+    [[nodiscard]] std::size_t RoutineCount() const;
+
+    struct SceneState;
+    SceneState& Scenes() { return *_scenes; }
+
+private:
+    struct RoutineEntry;
+    template <class F>
+    void WalkSystems(const char* what, F&& call);
+    void RunStarts();
+    void ResumeRoutines(bool endOfFrame);
+    bool RoutineDue(const RoutineEntry& entry) const;
+    void Resume(std::size_t index);
+    void FreeDestroyed();
+    void AdvanceSceneOperations();
+
+    TimeState _time;
+    InputState _input;
+    double _fixedAccumulator = 0;
+    std::vector<FrameSystem*> _systems;
+    std::vector<FrameSystem*> _systemWalk;  // reused snapshot of _systems
+    std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
+    // Awoken components sorted by (execution order, creation order).
+    std::vector<Component*> _components;
+    std::vector<Component*> _walk;  // reused snapshot of _components
+    std::vector<Component*> _pendingStart;
+    std::uint64_t _nextSequence = 0;
+    std::vector<std::unique_ptr<SceneObject>> _freedObjects;
+    std::vector<std::unique_ptr<Component>> _freedComponents;
+    struct DelayedDestroy {
+        Handle<SceneObject> object;
+        double at;
+    };
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    std::uint64_t _nextRoutineId = 0;
+    RoutineEntry* _running = nullptr;
+    std::unique_ptr<SceneState> _scenes;
+    Runtime* _previous = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,477 @@
+#include "platform/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/text/Log.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+namespace Detail {
+
+namespace {
+
+PhysicsBody* BodyOf(const btCollisionObject* o) { return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr; }
+
+// A manifold point counts as touching once the shapes overlap or the solver pushed on it (Bullet
+// also solves contacts a hair apart).
+bool Touching(const btManifoldPoint& p) { return p.getDistance() <= 0 || p.getAppliedImpulse() > 0; }
+
+// Listener components on the collider's object and on its rigidbody's object.
+template <class F>
+void ForEachListener(SceneObject* first, SceneObject* second, F&& f) {
+    for (SceneObject* o : {first, second == first ? nullptr : second}) {
+        if (!o || !o->IsAlive()) continue;
+        // Index loop: a callback may add components.
+        const auto& list = o->Components();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i].get();
+            if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+            if (auto* l = dynamic_cast<CollisionListener*>(c)) f(*l);
+        }
+    }
+}
+
+SceneObject* BodyObjectOf(const Collider& c) {
+    Rigidbody* rb = c.AttachedRigidbody();
+    return rb ? &rb->GetSceneObject() : nullptr;
+}
+
+Vector3 VelocityOf(const Collider& c, const PhysicsBody* body) {
+    if (!body) return {};
+    if (body->motion == BodyMotion::Dynamic) return body->preStepVelocity;
+    if (const btRigidBody* rb = body->RigidBody()) return FromBullet(rb->getLinearVelocity());
+    return {};
+}
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const PhysicsBody* x = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const PhysicsBody* y = BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!x || !y || x == y) return false;
+    // Parts of one rigidbody never touch each other.
+    const Rigidbody* rx = x->ReportedRigidbody();
+    if (rx && rx == y->ReportedRigidbody()) return false;
+    if (matrix && !matrix->Collides(x->layer, y->layer)) return false;
+    if (x->trigger || y->trigger) return x->motion != BodyMotion::Static || y->motion != BodyMotion::Static;
+    return x->motion == BodyMotion::Dynamic || y->motion == BodyMotion::Dynamic;
+}
+
+PhysicsWorld::PhysicsWorld(PhysicsScene& o) : owner(&o) {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& b : bodies) b->Unlink();
+    bodies.clear();
+}
+
+PhysicsBody& PhysicsWorld::Adopt(std::unique_ptr<PhysicsBody> body) {
+    body->world = this;
+    ++bodiesVersion;
+    PhysicsBody& b = *body;
+    bodies.push_back(std::move(body));
+    if (b.collisionObject) {
+        b.AddToWorld();
+        if (b.rigidbody) b.ApplyBodySettings();  // this world's gravity
+    }
+    return b;
+}
+
+std::unique_ptr<PhysicsBody> PhysicsWorld::Release(PhysicsBody& body) {
+    for (auto it = bodies.begin(); it != bodies.end(); ++it)
+        if (it->get() == &body) {
+            auto owned = std::move(*it);
+            bodies.erase(it);
+            ++bodiesVersion;
+            owned->RemoveFromWorld();
+            owned->world = nullptr;
+            return owned;
+        }
+    return nullptr;
+}
+
+void PhysicsWorld::Step(float seconds) {
+    const PhysicsSystem& system = PhysicsSystem::Get();
+    if (matrixVersion != system.matrixVersion) {
+        matrixVersion = system.matrixVersion;
+        for (auto& b : bodies) {
+            b->RemoveFromWorld();
+            b->AddToWorld();
+        }
+    }
+    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::Generation();
+    quietGeneration = 0;
+    for (auto& b : bodies) b->SyncBeforeStep(quiet);
+    const std::uint64_t synced = Transform::Generation();
+    world.stepSimulation(seconds, 0, seconds);
+    const bool current = Transform::Generation() == synced;
+    for (auto& b : bodies) b->WriteBack();
+    if (current && WriteBackIsolated()) quietGeneration = Transform::Generation();
+    CollectTouches();
+    Dispatch();
+}
+
+bool PhysicsWorld::WriteBackIsolated() {
+    const std::uint64_t hierarchy = Transform::HierarchyGeneration();
+    if (_isolationBodies == bodiesVersion && _isolationHierarchy == hierarchy) return _isolated;
+    _isolationBodies = bodiesVersion;
+    _isolationHierarchy = hierarchy;
+    _isolated = true;
+    for (const auto& writer : bodies) {
+        if (writer->motion != BodyMotion::Dynamic || !writer->collisionObject) continue;
+        const Transform& written = writer->object->GetTransform();
+        for (const auto& b : bodies)
+            if (b.get() != writer.get() && b->chain.Contains(written)) {
+                _isolated = false;
+                return false;
+            }
+    }
+    return true;
+}
+
+void PhysicsWorld::CollectTouches() {
+    _touches.clear();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        int first = -1;
+        for (int j = 0; j < points && first < 0; ++j)
+            if (Touching(m->getContactPoint(j))) first = j;
+        if (first < 0) continue;
+        const PhysicsBody* b0 = BodyOf(m->getBody0());
+        const PhysicsBody* b1 = BodyOf(m->getBody1());
+        if (!b0 || !b1) continue;
+        const btManifoldPoint& p = m->getContactPoint(first);
+        Collider* c0 = b0->ColliderForChild(p.m_index0);
+        Collider* c1 = b1->ColliderForChild(p.m_index1);
+        if (!c0 || !c1) continue;
+        const bool zeroFirst = c0->CreationOrder() < c1->CreationOrder();
+        Touch t;
+        t.a = zeroFirst ? c0 : c1;
+        t.b = zeroFirst ? c1 : c0;
+        t.lo = t.a->CreationOrder();
+        t.hi = t.b->CreationOrder();
+        t.manifold = m;
+        t.aIsBody0 = zeroFirst;
+        t.trigger = b0->trigger || b1->trigger;
+        _touches.push_back(t);
+    }
+    std::sort(_touches.begin(), _touches.end(),
+              [](const Touch& x, const Touch& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; });
+    _touches.erase(std::unique(_touches.begin(), _touches.end(),
+                               [](const Touch& x, const Touch& y) { return x.lo == y.lo && x.hi == y.hi; }),
+                   _touches.end());
+}
+
+namespace {
+
+enum class EventKind { Enter, Stay, Exit, TriggerEnter, TriggerExit };
+
+struct PendingEvent {
+    EventKind kind;
+    Collider* a;
+    Collider* b;
+    SceneObject* aBodyObject;
+    SceneObject* bBodyObject;
+    Collision forA;
+    Collision forB;
+};
+
+// Both sides' views of one touching manifold.
+void BuildCollisions(const btPersistentManifold& m, bool aIsBody0, Collider& a, Collider& b, PendingEvent& e) {
+    const Handle<Collider> ha(&a), hb(&b);
+    e.forA.collider = hb;
+    e.forA.rigidbody = Handle<Rigidbody>(b.AttachedRigidbody());
+    e.forB.collider = ha;
+    e.forB.rigidbody = Handle<Rigidbody>(a.AttachedRigidbody());
+    const Vector3 va = VelocityOf(a, PhysicsSystem::BodyOf(a)), vb = VelocityOf(b, PhysicsSystem::BodyOf(b));
+    e.forA.relativeVelocity = va - vb;
+    e.forB.relativeVelocity = vb - va;
+    Vector3 impulseA{};
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        if (!Touching(p)) continue;
+        // Bullet's normal points from body 1 towards body 0.
+        const Vector3 onB = FromBullet(p.m_normalWorldOnB);
+        const Vector3 normalA = aIsBody0 ? onB : -onB;
+        const Vector3 point = (FromBullet(p.getPositionWorldOnA()) + FromBullet(p.getPositionWorldOnB())) * 0.5f;
+        e.forA.contacts.push_back({point, normalA, p.getDistance(), ha, hb});
+        e.forB.contacts.push_back({point, -normalA, p.getDistance(), hb, ha});
+        impulseA += normalA * p.getAppliedImpulse();
+    }
+    e.forA.impulse = impulseA;
+    e.forB.impulse = -impulseA;
+}
+
+}  // namespace
+
+}  // namespace Detail
+
+namespace Detail {
+
+void PhysicsWorld::Dispatch() {
+    // Everything a callback needs is copied out of Bullet first: callbacks may remove bodies and
+    // with them their manifolds.
+    std::vector<PendingEvent> events;
+    _nextTouching.clear();
+    std::size_t i = 0, j = 0;
+    auto later = [](std::uint64_t lo1, std::uint64_t hi1, std::uint64_t lo2, std::uint64_t hi2) {
+        return lo1 != lo2 ? lo1 < lo2 : hi1 < hi2;
+    };
+    while (i < _touches.size() || j < touching.size()) {
+        const bool haveNew = i < _touches.size();
+        const bool haveOld = j < touching.size();
+        bool isNew = false, isOld = false;
+        if (haveNew && haveOld) {
+            const Touch& t = _touches[i];
+            const Pair& p = touching[j];
+            if (t.lo == p.lo && t.hi == p.hi)
+                isNew = isOld = true;
+            else if (later(t.lo, t.hi, p.lo, p.hi))
+                isNew = true;
+            else
+                isOld = true;
+        } else {
+            isNew = haveNew;
+            isOld = haveOld;
+        }
+        if (isNew) {
+            const Touch& t = _touches[i++];
+            const bool wasTrigger = isOld ? touching[j].trigger : t.trigger;
+            if (isOld) ++j;
+            _nextTouching.push_back({t.lo, t.hi, Handle<Collider>(t.a), Handle<Collider>(t.b), wasTrigger});
+            if (!PhysicsSystem::HasListeners(*t.a) && !PhysicsSystem::HasListeners(*t.b)) continue;
+            PendingEvent e{};
+            e.a = t.a;
+            e.b = t.b;
+            e.aBodyObject = BodyObjectOf(*t.a);
+            e.bBodyObject = BodyObjectOf(*t.b);
+            if (wasTrigger) {
+                if (isOld) continue;  // triggers report entry and exit only
+                e.kind = EventKind::TriggerEnter;
+            } else {
+                e.kind = isOld ? EventKind::Stay : EventKind::Enter;
+                BuildCollisions(*t.manifold, t.aIsBody0, *t.a, *t.b, e);
+            }
+            events.push_back(std::move(e));
+        } else {
+            const Pair& p = touching[j++];
+            // A pair whose collider is gone ends without a callback.
+            Collider* a = p.a.Get();
+            Collider* b = p.b.Get();
+            if (!a || !b) continue;
+            PendingEvent e{};
+            e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
+            e.a = a;
+            e.b = b;
+            e.aBodyObject = BodyObjectOf(*a);
+            e.bBodyObject = BodyObjectOf(*b);
+            e.forA.collider = p.b;
+            e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
+            e.forB.collider = p.a;
+            e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
+            events.push_back(std::move(e));
+        }
+    }
+    touching.swap(_nextTouching);
+
+    for (PendingEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? e.a : e.b;
+            Collider* other = side == 0 ? e.b : e.a;
+            const Collision& collision = side == 0 ? e.forA : e.forB;
+            SceneObject* bodyObject = side == 0 ? e.aBodyObject : e.bBodyObject;
+            ForEachListener(&self->GetSceneObject(), bodyObject, [&](CollisionListener& l) {
+                // Destroyed by an earlier callback: no more callbacks about it.
+                if (!self->IsAlive() || !other->IsAlive()) return;
+                switch (e.kind) {
+                    case EventKind::Enter:
+                        Runtime::Guard("OnCollisionEnter", [&] { l.OnCollisionEnter(collision); });
+                        break;
+                    case EventKind::Stay:
+                        Runtime::Guard("OnCollisionStay", [&] { l.OnCollisionStay(collision); });
+                        break;
+                    case EventKind::Exit:
+                        Runtime::Guard("OnCollisionExit", [&] { l.OnCollisionExit(collision); });
+                        break;
+                    case EventKind::TriggerEnter:
+                        Runtime::Guard("OnTriggerEnter", [&] { l.OnTriggerEnter(*other); });
+                        break;
+                    case EventKind::TriggerExit:
+                        Runtime::Guard("OnTriggerExit", [&] { l.OnTriggerExit(*other); });
+                        break;
+                }
+            });
+        }
+    }
+}
+
+}  // namespace Detail
+
+// ------------------------------------------------------------ PhysicsScene
+
+PhysicsScene::PhysicsScene(std::string name)
+    : _name(std::move(name)), _world(std::make_unique<Detail::PhysicsWorld>(*this)) {
+    ApplySettings();
+}
+
+PhysicsScene::~PhysicsScene() = default;
+
+void PhysicsScene::ApplySettings() {
+    auto& w = _world->world;
+    w.setGravity(Detail::ToBullet(_settings.gravity));
+    btContactSolverInfo& info = w.getSolverInfo();
+    info.m_numIterations = std::max(1, _settings.solverIterations);
+    info.m_restitutionVelocityThreshold = std::max(0.0f, _settings.bounceThreshold);
+}
+
+void PhysicsScene::SetSettings(const PhysicsSettings& settings) {
+    _settings = settings;
+    ApplySettings();
+}
+
+void PhysicsScene::SetGravity(Vector3 gravity) {
+    _settings.gravity = gravity;
+    _world->world.setGravity(Detail::ToBullet(gravity));
+}
+
+void PhysicsScene::CopySettingsFrom(const PhysicsScene& other) {
+    if (&other == this) return;
+    _settings = other._settings;
+    auto& to = _world->world;
+    const auto& from = other._world->world;
+    to.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(from).getSolverInfo();
+    to.getDispatchInfo() = from.getDispatchInfo();
+    to.setGravity(from.getGravity());
+    to.setApplySpeculativeContactRestitution(from.getApplySpeculativeContactRestitution());
+    to.setLatencyMotionStateInterpolation(from.getLatencyMotionStateInterpolation());
+    _world->solver.setRandSeed(other._world->solver.getRandSeed());
+}
+
+int PhysicsScene::BodyCount() const { return static_cast<int>(_world->bodies.size()); }
+
+void PhysicsScene::Simulate(float seconds) {
+    if (!(seconds >= 0) || !std::isfinite(seconds)) {
+        Log::Error("PhysicsScene.Simulate: the step must be a finite number of seconds, zero or more");
+        return;
+    }
+    if (_world->stepping) {
+        Log::Error("PhysicsScene.Simulate: '" + _name + "' cannot be stepped from its own contact callbacks");
+        return;
+    }
+    Detail::PhysicsSystem::Get().Migrate();
+    if (seconds == 0) return;
+    _world->stepping = true;
+    try {
+        _world->Step(seconds);
+    } catch (...) {
+        _world->stepping = false;
+        throw;
+    }
+    _world->stepping = false;
+}
+
+// ------------------------------------------------------------ ray casts
+
+namespace {
+
+struct RawHit {
+    float fraction;
+    Vector3 normal;
+    Collider* collider;
+};
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector(std::uint32_t m, std::vector<RawHit>& o) : mask(m), out(o) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* body = Detail::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return body && IsInLayerMask(body->layer, mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const auto* body = Detail::BodyOf(r.m_collisionObject);
+        if (!body) return m_closestHitFraction;
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = body->ColliderForChild(child);
+        if (!c) return m_closestHitFraction;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        out.push_back({r.m_hitFraction, Detail::FromBullet(n).Normalized(), c});
+        m_collisionObject = r.m_collisionObject;
+        // Keep the whole ray: every hit is wanted.
+        return m_closestHitFraction;
+    }
+    std::uint32_t mask;
+    std::vector<RawHit>& out;
+};
+
+// Casts into `scratch`, sorted nearest first; returns the ray's length (0: nothing cast).
+float CastAll(const btDiscreteDynamicsWorld& world, Vector3 origin, Vector3 direction, float maxDistance,
+              std::uint32_t layerMask, std::vector<RawHit>& scratch, Vector3& unit) {
+    scratch.clear();
+    unit = direction.Normalized();
+    const float length = std::min(maxDistance, MaxRayDistance);
+    if (!(length > 0) || unit == Vector3::Zero() || !std::isfinite(origin.x + origin.y + origin.z)) return 0;
+    RayCollector collector(layerMask, scratch);
+    world.rayTest(Detail::ToBullet(origin), Detail::ToBullet(origin + unit * length), collector);
+    std::sort(scratch.begin(), scratch.end(), [](const RawHit& a, const RawHit& b) {
+        if (a.fraction != b.fraction) return a.fraction < b.fraction;
+        return a.collider->CreationOrder() < b.collider->CreationOrder();
+    });
+    return length;
+}
+
+RaycastHit ToHit(const RawHit& raw, Vector3 origin, Vector3 unit, float length) {
+    RaycastHit hit;
+    hit.distance = raw.fraction * length;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = raw.normal;
+    hit.collider = raw.collider;
+    return hit;
+}
+
+thread_local std::vector<RawHit> t_rayScratch;
+
+}  // namespace
+
+bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           std::uint32_t layerMask) const {
+    Vector3 unit;
+    const float length = CastAll(_world->world, origin, direction, maxDistance, layerMask, t_rayScratch, unit);
+    if (t_rayScratch.empty()) return false;
+    hit = ToHit(t_rayScratch.front(), origin, unit, length);
+    return true;
+}
+
+int PhysicsScene::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
+                                  std::uint32_t layerMask) const {
+    Vector3 unit;
+    const float length = CastAll(_world->world, origin, direction, maxDistance, layerMask, t_rayScratch, unit);
+    const std::size_t n = std::min(hits.size(), t_rayScratch.size());
+    for (std::size_t i = 0; i < n; ++i) hits[i] = ToHit(t_rayScratch[i], origin, unit, length);
+    return static_cast<int>(n);
+}
+
+std::vector<RaycastHit> PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 std::uint32_t layerMask) const {
+    Vector3 unit;
+    const float length = CastAll(_world->world, origin, direction, maxDistance, layerMask, t_rayScratch, unit);
+    std::vector<RaycastHit> out;
+    out.reserve(t_rayScratch.size());
+    for (const RawHit& raw : t_rayScratch) out.push_back(ToHit(raw, origin, unit, length));
+    return out;
+}
+
+}  // namespace Engine

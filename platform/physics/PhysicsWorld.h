@@ -1,0 +1,85 @@
+#pragma once
+// Internal to the physics layer: the Bullet objects of one PhysicsScene and its contact state.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace Engine {
+class Collider;
+class PhysicsScene;
+}  // namespace Engine
+
+namespace Engine::Detail {
+
+// Decides which broadphase pairs become contacts: the layer matrix, and which kinds of bodies
+// may touch at all.
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    const CollisionMatrix* matrix = nullptr;  // every layer pair collides while unset
+};
+
+struct PhysicsWorld {
+    explicit PhysicsWorld(PhysicsScene& owner);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    PhysicsScene* owner;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+
+    // In insertion order, which is also Bullet's order: deterministic.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::uint64_t matrixVersion = 0;
+    bool stepping = false;
+    // Changes when a body comes, goes or is rebuilt.
+    std::uint64_t bodiesVersion = 0;
+    // Transform::Generation right after the last write-back, when that left every body's chain
+    // current (each body only wrote its own pose, which no other body follows); 0 otherwise. While
+    // the generation still reads this, no pose can have moved and the sync skips the chains.
+    std::uint64_t quietGeneration = 0;
+
+    // Collider pairs touching after the last step, sorted by the colliders' creation order.
+    struct Pair {
+        std::uint64_t lo = 0, hi = 0;
+        Handle<Collider> a, b;  // a has the lower creation order
+        bool trigger = false;
+    };
+    std::vector<Pair> touching;
+
+    PhysicsBody& Adopt(std::unique_ptr<PhysicsBody> body);
+    std::unique_ptr<PhysicsBody> Release(PhysicsBody& body);
+    void Step(float seconds);
+
+private:
+    struct Touch {
+        std::uint64_t lo, hi;
+        Collider* a;
+        Collider* b;
+        const btPersistentManifold* manifold;
+        bool aIsBody0;
+        bool trigger;
+    };
+    // Whether no body's chain holds a transform another body writes back (cached until bodies or
+    // the hierarchy change).
+    bool WriteBackIsolated();
+    void CollectTouches();
+    void Dispatch();
+    std::vector<Touch> _touches;
+    std::vector<Pair> _nextTouching;
+    std::uint64_t _isolationBodies = ~std::uint64_t{0};
+    std::uint64_t _isolationHierarchy = ~std::uint64_t{0};
+    bool _isolated = false;
+};
+
+}  // namespace Engine::Detail

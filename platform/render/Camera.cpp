@@ -1,0 +1,103 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace Engine {
+
+Camera* Camera::Main() {
+    if (!Runtime::HasCurrent()) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : FindObjectsOfType<Camera>()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (c->GetSceneObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
+
+void Camera::SetOrthographicSize(float size) { _orthographicSize = std::max(size, 1e-4f); }
+
+void Camera::SetNearClipPlane(float distance) {
+    _near = std::max(distance, 1e-4f);
+    if (_far <= _near) _far = _near + 1e-2f;
+}
+
+void Camera::SetFarClipPlane(float distance) { _far = std::max(distance, _near + 1e-2f); }
+
+int Camera::PixelWidth() const { return Screen::Width(); }
+int Camera::PixelHeight() const { return Screen::Height(); }
+float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    if (_viewOverride) return *_viewOverride;
+    const Transform& t = GetTransform();
+    const Matrix4x4 placement = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One());
+    return Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    const float aspect = Aspect();
+    if (_orthographic) {
+        const float h = _orthographicSize, w = h * aspect;
+        return Matrix4x4::Ortho(-w, w, -h, h, _near, _far);
+    }
+    return Matrix4x4::Perspective(_fieldOfView, aspect, _near, _far);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector4 clip = ProjectionMatrix() * Vector4::FromVector3(view, 1.0f);
+    // A point on the camera plane has no projection; it maps to the centre rather than to NaN.
+    const float w = clip.w != 0.0f ? clip.w : 1.0f;
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    return {s.x / static_cast<float>(PixelWidth()), s.y / static_cast<float>(PixelHeight()), s.z};
+}
+
+namespace {
+// The camera-space points the viewport point (x, y) meets on the near and the far plane.
+void NearFar(const Matrix4x4& inverseProjection, Vector3 viewport, Vector3& nearPoint, Vector3& farPoint) {
+    const float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f;
+    nearPoint = inverseProjection.MultiplyPoint({x, y, -1.0f});
+    farPoint = inverseProjection.MultiplyPoint({x, y, 1.0f});
+}
+}  // namespace
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    Vector3 n, f;
+    NearFar(ProjectionMatrix().Inverse(), viewport, n, f);
+    // Camera space looks down -z: the distance in front is -z.
+    const float span = f.z - n.z;
+    const float t = span != 0.0f ? (-viewport.z - n.z) / span : 0.0f;
+    const Vector3 view = Vector3::LerpUnclamped(n, f, t);
+    return CameraToWorldMatrix().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    Vector3 n, f;
+    NearFar(ProjectionMatrix().Inverse(), viewport, n, f);
+    const Matrix4x4 toWorld = CameraToWorldMatrix();
+    const Vector3 origin = toWorld.MultiplyPoint3x4(n);
+    return Ray(origin, toWorld.MultiplyPoint3x4(f) - origin);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+}  // namespace Engine

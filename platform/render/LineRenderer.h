@@ -1,0 +1,48 @@
+#pragma once
+// Draws a polyline through a list of points as a flat band facing the camera.
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+namespace Engine {
+
+template <class T>
+class FieldTable;
+
+// Drawn while it is active and enabled and has at least two points. Points are in world space
+// when UseWorldSpace() is true (the default), otherwise in the object's local space.
+class LineRenderer : public Component {
+public:
+    // Content fields (positions, width, color, useWorldSpace); defined in RenderTypes.cpp.
+    static void DescribeFields(FieldTable<LineRenderer>& t);
+    [[nodiscard]] int PositionCount() const { return static_cast<int>(_positions.size()); }
+    // Growing adds points at the origin; shrinking drops the last points. Negative counts as 0.
+    void SetPositionCount(int count) { _positions.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+    // Out-of-range indices read the origin and are ignored on write.
+    [[nodiscard]] Vector3 GetPosition(int index) const {
+        return index >= 0 && index < PositionCount() ? _positions[static_cast<std::size_t>(index)] : Vector3{};
+    }
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < PositionCount()) _positions[static_cast<std::size_t>(index)] = position;
+    }
+    [[nodiscard]] const std::vector<Vector3>& Positions() const { return _positions; }
+    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+
+    // Width of the band in world units (>= 0).
+    [[nodiscard]] float Width() const { return _width; }
+    void SetWidth(float width) { _width = width > 0 ? width : 0; }
+    [[nodiscard]] Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    [[nodiscard]] bool UseWorldSpace() const { return _worldSpace; }
+    void SetUseWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
+
+private:
+    std::vector<Vector3> _positions;
+    float _width = 0.1f;
+    Color _color = Color::White();
+    bool _worldSpace = true;
+};
+
+}  // namespace Engine

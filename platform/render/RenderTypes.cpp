@@ -1,0 +1,46 @@
+#include "platform/render/RenderTypes.h"
+
+#include "platform/render/Camera.h"
+#include "platform/content/FieldTable.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace Engine {
+
+void MeshRenderer::DescribeFields(FieldTable<MeshRenderer>& t) {
+    t.Property("mesh", &MeshRenderer::Mesh, &MeshRenderer::SetMesh)
+        .Property("color", &MeshRenderer::GetColor, &MeshRenderer::SetColor);
+}
+
+void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
+    t.Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
+        .Property("width", &LineRenderer::Width, &LineRenderer::SetWidth)
+        .Property("color", &LineRenderer::GetColor, &LineRenderer::SetColor)
+        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace);
+}
+
+void Camera::DescribeFields(FieldTable<Camera>& t) {
+    t.Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("depth", &Camera::Depth, &Camera::SetDepth);
+}
+
+void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& t) {
+    t.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop);
+}
+
+void RegisterRenderTypes() {
+    TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
+    TypeRegistry::RegisterComponent<Camera>("Camera");
+    TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
+}
+
+}  // namespace Engine

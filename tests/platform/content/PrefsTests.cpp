@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/text/CaptureSink.h"
+#include "platform/content/Prefs.h"
+#include "platform/content/PrefsStore.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A fresh folder per test, removed afterwards.
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "scorvale-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+        _path = _dir / "prefs.json";
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path _dir;
+    fs::path _path;
+};
+
+TEST_F(PrefsFile, ValuesSurviveSaveAndReopenBitExact) {
+    const float floats[] = {0.1F,
+                            -0.0F,
+                            1.0F / 3.0F,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity()};
+    {
+        auto store = PrefsStore::OpenFile(_path);
+        store->SetInt("levelIndex", 12);
+        store->SetInt("min", std::numeric_limits<std::int32_t>::min());
+        store->SetString("name", "Zo\u00eb \"the\" \\ duelist\n\u2605");
+        store->SetString("empty", "");
+        for (std::size_t i = 0; i < std::size(floats); ++i) {
+            store->SetFloat("f" + std::to_string(i), floats[i]);
+        }
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_FALSE(fs::exists(fs::path(_path.string() + ".tmp")));
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_EQ(store->GetInt("levelIndex"), 12);
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store->GetString("name"), "Zo\u00eb \"the\" \\ duelist\n\u2605");
+    EXPECT_TRUE(store->HasKey("empty"));
+    for (std::size_t i = 0; i < std::size(floats); ++i) {
+        EXPECT_TRUE(SameBits(store->GetFloat("f" + std::to_string(i)), floats[i])) << i;
+    }
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+}
+
+TEST_F(PrefsFile, OnlySaveWritesAndDeletesAreSavedToo) {
+    {
+        auto store = PrefsStore::OpenFile(_path);
+        store->SetInt("kept", 1);
+        store->SetInt("dropped", 2);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("dropped");
+        store->SetInt("unsaved", 3);
+    }
+    {
+        auto store = PrefsStore::OpenFile(_path);
+        EXPECT_TRUE(store->HasKey("dropped"));
+        EXPECT_FALSE(store->HasKey("unsaved"));
+        store->DeleteKey("dropped");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_FALSE(store->HasKey("dropped"));
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("kept"));
+}
+
+TEST(PrefsStoreValues, GetterOfAnotherTypeGivesTheDefault) {
+    PrefsStore store;
+    store.SetInt("a", 5);
+    store.SetFloat("b", 2.5F);
+    store.SetString("c", "7");
+    EXPECT_EQ(store.GetFloat("a", 1.25F), 1.25F);
+    EXPECT_EQ(store.GetString("a", "d"), "d");
+    EXPECT_EQ(store.GetInt("b", -1), -1);
+    EXPECT_EQ(store.GetInt("c", -1), -1);
+    EXPECT_EQ(store.GetFloat("missing", 9.0F), 9.0F);
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetString("missing"), "");
+    // A set of another type replaces the value and its type.
+    store.SetString("a", "now text");
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    EXPECT_EQ(store.GetString("a"), "now text");
+    EXPECT_TRUE(store.Save());  // in memory: nothing to write
+}
+
+TEST(PrefsStoreValues, InvalidUtf8IsRepairedWhenSet) {
+    CaptureSink capture;
+    PrefsStore store;
+    store.SetString("k",
+                    "a\xff"
+                    "b");
+    EXPECT_EQ(store.GetString("k"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1U);
+    PrefsEntries parsed;
+    std::string error;
+    PrefsEntries entries{{"k", std::string("a\xEF\xBF\xBD"
+                                           "b")}};
+    EXPECT_TRUE(PrefsStore::ParseText(PrefsStore::WriteText(entries), parsed, error)) << error;
+}
+
+TEST_F(PrefsFile, CorruptFileIsKeptAsideAndLogged) {
+    const std::string broken = "{\"version\":1,\"entries\":{\"coins\":";
+    WriteFile(_path, broken);
+    WriteFile(_path.string() + ".corrupt-1", "older evidence");
+    CaptureSink capture;
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_FALSE(store->HasKey("coins"));
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1U);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, _path.string()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, ".corrupt-2"));
+    EXPECT_FALSE(fs::exists(_path));
+    EXPECT_EQ(ReadFile(_path.string() + ".corrupt-1"), "older evidence");
+    EXPECT_EQ(ReadFile(_path.string() + ".corrupt-2"), broken);
+    // The store goes on working and its next save starts a good file.
+    store->SetInt("coins", 3);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(PrefsStore::OpenFile(_path)->GetInt("coins"), 3);
+}
+
+TEST_F(PrefsFile, SaveInterruptedBeforeTheRenameLosesNothing) {
+    {
+        auto store = PrefsStore::OpenFile(_path);
+        store->SetInt("coins", 250);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string good = ReadFile(_path);
+    // What a crash between writing the temporary file and renaming it leaves behind.
+    WriteFile(_path.string() + ".tmp", "{\"version\":1,\"entries\":{\"coins\":{\"ty");
+    CaptureSink capture;
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0U);
+    EXPECT_EQ(ReadFile(_path), good);
+    store->SetInt("coins", 260);
+    ASSERT_TRUE(store->Save());
+    EXPECT_FALSE(fs::exists(_path.string() + ".tmp"));
+    EXPECT_EQ(PrefsStore::OpenFile(_path)->GetInt("coins"), 260);
+}
+
+TEST_F(PrefsFile, FailedSaveReportsAndKeepsValues) {
+    WriteFile(_dir / "blocker", "a file where a folder should be");
+    auto store = PrefsStore::OpenFile(_dir / "blocker" / "prefs.json");
+    store->SetInt("coins", 5);
+    CaptureSink capture;
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "prefs.json"));
+    EXPECT_EQ(store->GetInt("coins"), 5);
+}
+
+TEST_F(PrefsFile, MissingFileIsAnEmptyStoreWithoutError) {
+    CaptureSink capture;
+    auto store = PrefsStore::OpenFile(_dir / "sub" / "prefs.json");
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0U);
+    store->SetString("s", "x");
+    ASSERT_TRUE(store->Save());  // creates the folder
+    EXPECT_EQ(PrefsStore::OpenFile(_dir / "sub" / "prefs.json")->GetString("s"), "x");
+}
+
+TEST(PrefsText, ReadsTheDocumentedFormat) {
+    PrefsEntries entries;
+    std::string error;
+    ASSERT_TRUE(PrefsStore::ParseText(R"({"version":1,"entries":{
+        "i":{"type":"int","value":-7},
+        "f":{"type":"float","value":0.5},
+        "g":{"type":"float","value":3},
+        "s":{"type":"string","value":"t"},
+        "n":{"type":"float","value":"-Infinity"}}})",
+                                      entries, error))
+        << error;
+    EXPECT_EQ(std::get<std::int32_t>(entries.at("i")), -7);
+    EXPECT_EQ(std::get<float>(entries.at("f")), 0.5F);
+    EXPECT_EQ(std::get<float>(entries.at("g")), 3.0F);
+    EXPECT_EQ(std::get<std::string>(entries.at("s")), "t");
+    EXPECT_EQ(std::get<float>(entries.at("n")), -std::numeric_limits<float>::infinity());
+}
+
+class PrefsTextRejects : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PrefsTextRejects, WithAReasonAndNoEntries) {
+    PrefsEntries entries{{"stale", 1}};
+    std::string error;
+    EXPECT_FALSE(PrefsStore::ParseText(GetParam(), entries, error));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrefsTextRejects,
+    ::testing::Values("", "{not json", "[]", "{\"entries\":{}}", "{\"version\":2,\"entries\":{}}",
+                      "{\"version\":1.5,\"entries\":{}}", "{\"version\":1}",
+                      R"({"version":1,"entries":{"a":{"type":"int","value":2147483648}}})",
+                      R"({"version":1,"entries":{"a":{"type":"int","value":1.5}}})",
+                      R"({"version":1,"entries":{"a":{"type":"float","value":1e300}}})",
+                      R"({"version":1,"entries":{"a":{"type":"float","value":"1.5"}}})",
+                      R"({"version":1,"entries":{"a":{"type":"string","value":5}}})",
+                      R"({"version":1,"entries":{"a":{"type":"bool","value":true}}})",
+                      R"({"version":1,"entries":{"a":{"value":1}}})", R"({"version":1,"entries":{"a":5}})",
+                      "{\"version\":1,\"entries\":{\"a\":{\"type\":\"string\",\"value\":\"\xff\"}}}",
+                      "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+                      "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"));
+
+TEST(PrefsFacade, ForwardsToTheCurrentStore) {
+    PrefsStore mine;
+    Prefs::SetCurrent(&mine);
+    Prefs::SetInt("k", 4);
+    EXPECT_EQ(mine.GetInt("k"), 4);
+    EXPECT_TRUE(Prefs::HasKey("k"));
+    Prefs::SetCurrent(nullptr);
+    EXPECT_NE(&Prefs::Current(), &mine);
+    EXPECT_FALSE(Prefs::HasKey("k"));
+    Prefs::SetFloat("f", 1.5F);  // the default store answers without any set-up
+    EXPECT_EQ(Prefs::GetFloat("f"), 1.5F);
+    Prefs::DeleteAll();
+    EXPECT_TRUE(Prefs::Save());
+}
+
+// Sets or unsets environment variables for one test.
+class EnvScope {
+public:
+    EnvScope(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        Apply(value);
+    }
+    ~EnvScope() { Apply(_old); }
+
+private:
+    void Apply(const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(_name, value->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+struct XdgCase {
+    std::optional<std::string> dataHome;
+    const char* expected;
+};
+
+class DataDir : public ::testing::TestWithParam<XdgCase> {};
+
+TEST_P(DataDir, FollowsXdgRules) {
+    const EnvScope home("HOME", "/home/player");
+    const EnvScope data("XDG_DATA_HOME", GetParam().dataHome);
+    EXPECT_EQ(Prefs::DefaultDataDir(), fs::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DataDir,
+                         ::testing::Values(XdgCase{std::nullopt, "/home/player/.local/share/scorvale"},
+                                           XdgCase{"", "/home/player/.local/share/scorvale"},
+                                           XdgCase{"relative/data", "/home/player/.local/share/scorvale"},
+                                           XdgCase{"/srv/data", "/srv/data/scorvale"}));
+
+}  // namespace

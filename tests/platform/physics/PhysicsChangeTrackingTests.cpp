@@ -1,0 +1,134 @@
+// Steps where nothing but the bodies' own write-backs changed skip the pose checks; these cases
+// make sure every real change still reaches the world.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/SphereCollider.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Step = 0.02f;
+
+class TriggerCount : public Component, public CollisionListener {
+public:
+    int entered = 0;
+    void OnTriggerEnter(Collider&) override { ++entered; }
+};
+
+SceneObject* MakeBox(const std::string& name, Vector3 position, Vector3 size) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform().SetPosition(position);
+    o->AddComponent<BoxCollider>()->SetSize(size);
+    return o;
+}
+
+SceneObject* MakeBall(const std::string& name, Vector3 position) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform().SetPosition(position);
+    o->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezePositionZ);
+    body->SetVelocity({1.5f, 2, 0});
+    return o;
+}
+
+class PhysicsChangeTrackingTest : public ::testing::Test {
+protected:
+    PhysicsChangeTrackingTest() { Physics::SetAutoSimulation(false); }
+    Runtime runtime;
+    static void StepTimes(int n) {
+        for (int i = 0; i < n; ++i) Physics::MainScene().Simulate(Step);
+    }
+};
+
+// A flight over a floor; `touch` may write the ball's transform before every step.
+template <class F>
+std::vector<Vector3> Fly(F touch) {
+    Runtime runtime;
+    Physics::SetAutoSimulation(false);
+    MakeBox("Floor", {0, -1, 0}, {40, 1, 4})->GetComponent<BoxCollider>()->SetMaterial({0.7f, 0.5f});
+    SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+    ball->GetComponent<SphereCollider>()->SetMaterial({0.7f, 0.5f});
+    std::vector<Vector3> path;
+    for (int i = 0; i < 200; ++i) {
+        touch(ball->GetTransform());
+        Physics::MainScene().Simulate(Step);
+        path.push_back(ball->GetTransform().Position());
+    }
+    return path;
+}
+
+}  // namespace
+
+TEST(PhysicsChangeTracking, WritingABallsOwnPoseBackUnchangedLeavesItsFlightBitForBitAlone) {
+    const auto untouched = Fly([](Transform&) {});
+    const auto rewritten = Fly([](Transform& t) {
+        t.SetPosition(t.Position());
+        t.SetRotation(t.Rotation());
+    });
+    ASSERT_EQ(untouched.size(), rewritten.size());
+    EXPECT_EQ(0, std::memcmp(untouched.data(), rewritten.data(), untouched.size() * sizeof(Vector3)));
+}
+
+TEST_F(PhysicsChangeTrackingTest, ATriggerCarriedByAFallingBallMeetsWhatLiesBelow) {
+    // Nothing but the ball's own write-back moves the sensor between steps.
+    SceneObject* ball = MakeBall("Ball", {0, 3, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity({});
+    SceneObject* sensor = SceneObject::Create("Sensor", &ball->GetTransform());
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.1f);
+    sphere->SetTrigger(true);
+    auto* count = sensor->AddComponent<TriggerCount>();
+    MakeBox("Zone", {0, -2, 0}, {4, 0.5f, 4})->GetComponent<BoxCollider>()->SetTrigger(true);
+    StepTimes(60);
+    EXPECT_LT(ball->GetTransform().Position().y, -2.5f);
+    EXPECT_EQ(count->entered, 1);
+}
+
+TEST_F(PhysicsChangeTrackingTest, AStaticBoxMovedAfterQuietStepsIsWhereItWasPut) {
+    SceneObject* ball = MakeBall("Ball", {0, 50, 0});
+    SceneObject* box = MakeBox("Box", {10, 0, 0}, {1, 1, 1});
+    StepTimes(10);
+    box->GetTransform().SetPosition({-10, 0, 0});
+    StepTimes(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::MainScene().Raycast({-10, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, box->GetComponent<BoxCollider>());
+    EXPECT_FALSE(Physics::MainScene().Raycast({10, 5, 0}, {0, -1, 0}, hit));
+
+    // The same for a parent moving a child collider along.
+    SceneObject* holder = SceneObject::Create("Holder");
+    box->GetTransform().SetParent(&holder->GetTransform());
+    StepTimes(10);
+    holder->GetTransform().SetPosition({0, 0, 20});
+    StepTimes(1);
+    EXPECT_TRUE(Physics::MainScene().Raycast({-10, 5, 20}, {0, -1, 0}, hit));
+    EXPECT_GT(ball->GetTransform().Position().y, 40.0f);
+}
+
+TEST_F(PhysicsChangeTrackingTest, AnObjectMovedToAnotherWorldAfterStepsChangesWorldsAtTheNextStep) {
+    Scene* own = SceneManager::CreateScene("Own", LocalPhysicsMode::Physics3D);
+    PhysicsScene& world = Physics::GetPhysicsScene(own);
+    MakeBall("Ball", {0, 2, 0});
+    SceneObject* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1});
+    StepTimes(5);
+    world.Simulate(Step);
+    EXPECT_EQ(Physics::MainScene().BodyCount(), 2);
+    SceneManager::MoveObjectToScene(box, own);
+    world.Simulate(Step);
+    EXPECT_EQ(Physics::MainScene().BodyCount(), 1);
+    EXPECT_EQ(world.BodyCount(), 1);
+}

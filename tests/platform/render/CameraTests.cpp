@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+struct CameraCase {
+    const char* name;
+    bool orthographic;
+    Vector3 position;
+    Vector3 euler;
+};
+
+class CameraProjection : public ::testing::TestWithParam<CameraCase> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(400, 800);
+        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->SetOrthographic(GetParam().orthographic);
+        camera->SetOrthographicSize(4);
+        camera->GetTransform().SetPosition(GetParam().position);
+        camera->GetTransform().SetEulerAngles(GetParam().euler);
+    }
+    Runtime runtime;
+    Camera* camera = nullptr;
+};
+
+TEST_P(CameraProjection, ViewportAndScreenPointsRoundTrip) {
+    for (Vector3 v :
+         {Vector3{0.5f, 0.5f, 5}, Vector3{0.1f, 0.9f, 1}, Vector3{0.8f, 0.2f, 30}, Vector3{1.2f, -0.3f, 12}}) {
+        const Vector3 world = camera->ViewportToWorldPoint(v);
+        ExpectNear(camera->WorldToViewportPoint(world), v);
+        const Vector3 screen{v.x * 400, v.y * 800, v.z};
+        ExpectNear(camera->ScreenToWorldPoint(screen), world, 2e-3f);
+        ExpectNear(camera->WorldToScreenPoint(world), screen, 5e-2f);
+    }
+}
+
+TEST_P(CameraProjection, ZIsTheDistanceAlongTheForward) {
+    const Transform& t = camera->GetTransform();
+    const Vector3 ahead = t.Position() + t.Forward() * 7 + t.Right() * 0.5f;
+    EXPECT_NEAR(camera->WorldToViewportPoint(ahead).z, 7, 1e-3f);
+    // Straight ahead is the middle of the screen.
+    ExpectNear(camera->WorldToScreenPoint(t.Position() + t.Forward() * 3), {200, 400, 3}, 1e-2f);
+    // Up on screen is the camera's up; right is its right.
+    EXPECT_GT(camera->WorldToViewportPoint(t.Position() + t.Forward() * 3 + t.Up()).y, 0.5f);
+    EXPECT_GT(camera->WorldToViewportPoint(t.Position() + t.Forward() * 3 + t.Right()).x, 0.5f);
+}
+
+TEST_P(CameraProjection, ScreenRayPassesThroughThePointsOfThatPixel) {
+    const Vector3 screen{100, 650, 0};
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_NEAR(ray.Direction().Magnitude(), 1, 1e-4f);
+    // The origin is on the near plane.
+    EXPECT_NEAR(camera->WorldToViewportPoint(ray.Origin()).z, camera->NearClipPlane(), 1e-3f);
+    const Vector3 far = camera->ScreenToWorldPoint({screen.x, screen.y, 20});
+    const float along = Vector3::Dot(far - ray.Origin(), ray.Direction());
+    ExpectNear(ray.GetPoint(along), far, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projections, CameraProjection,
+                         ::testing::Values(CameraCase{"PerspectiveAtOrigin", false, {0, 0, 0}, {0, 0, 0}},
+                                           CameraCase{"PerspectiveTurned", false, {3, 8, -12}, {30, -20, 5}},
+                                           CameraCase{"OrthographicAtOrigin", true, {0, 0, 0}, {0, 0, 0}},
+                                           CameraCase{"OrthographicTurned", true, {-2, 5, -9}, {15, 40, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraProjectionValues, EdgesOfTheViewMatchFieldOfViewAndSize) {
+    Runtime runtime;
+    Screen::SetSize(500, 1000);
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetFieldOfView(90);
+    // At distance d the half height of a 90 degree view is d; the half width d x aspect.
+    ExpectNear(camera->WorldToViewportPoint({0, 4, 4}), {0.5f, 1.0f, 4});
+    ExpectNear(camera->WorldToViewportPoint({-2, 0, 4}), {0.0f, 0.5f, 4});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(3);
+    ExpectNear(camera->WorldToViewportPoint({1.5f, -3, 50}), {1.0f, 0.0f, 50});
+}
+
+TEST(CameraView, OverrideReplacesTheTransformUntilReset) {
+    Runtime runtime;
+    Screen::SetSize(400, 800);
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    const Matrix4x4 derived = camera->WorldToCameraMatrix();
+    // Camera space looks down -z: a point in front has a negative z.
+    EXPECT_NEAR(derived.MultiplyPoint3x4({0, 0, 0}).z, -10, 1e-5f);
+    const Matrix4x4 shifted = Matrix4x4::Translate({1, 0, 0}) * derived;
+    camera->SetWorldToCameraMatrix(shifted);
+    EXPECT_TRUE(camera->HasWorldToCameraOverride());
+    EXPECT_EQ(camera->WorldToCameraMatrix(), shifted);
+    camera->GetTransform().SetPosition({0, 0, -20});  // ignored while overridden
+    EXPECT_EQ(camera->WorldToCameraMatrix(), shifted);
+    EXPECT_GT(camera->WorldToViewportPoint({0, 0, 0}).x, 0.5f);  // the view moved the world right
+    camera->ResetWorldToCameraMatrix();
+    EXPECT_FALSE(camera->HasWorldToCameraOverride());
+    EXPECT_NEAR(camera->WorldToCameraMatrix().MultiplyPoint3x4({0, 0, 0}).z, -20, 1e-5f);
+}
+
+TEST(CameraView, ObjectScaleDoesNotScaleTheView) {
+    Runtime runtime;
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetLocalScale({2, 3, 4});
+    ExpectNear(camera->WorldToCameraMatrix().MultiplyPoint3x4({1, 1, 5}), {1, 1, -5}, 1e-5f);
+}
+
+TEST(CameraMain, PrefersTheTaggedEnabledCamera) {
+    Runtime runtime;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    auto* first = SceneObject::Create("A")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), first);  // untagged: the first camera
+    SceneObject* tagged = SceneObject::Create("B");
+    tagged->SetTag("MainCamera");
+    auto* main = tagged->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), first);
+    main->SetEnabled(true);
+    tagged->SetActive(false);
+    EXPECT_EQ(Camera::Main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST(CameraSettings, KeepNearBeforeFar) {
+    Runtime runtime;
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetFarClipPlane(50);
+    camera->SetNearClipPlane(80);
+    EXPECT_GT(camera->FarClipPlane(), camera->NearClipPlane());
+    camera->SetFarClipPlane(1);
+    EXPECT_GT(camera->FarClipPlane(), camera->NearClipPlane());
+    camera->SetNearClipPlane(-1);
+    EXPECT_GT(camera->NearClipPlane(), 0);
+    camera->SetFieldOfView(500);
+    EXPECT_LE(camera->FieldOfView(), 179);
+}
+
+}  // namespace
