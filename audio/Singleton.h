@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "framework/HoxTypeName.h"
+#include "framework/math/HoxTypeName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/text/Log.h"

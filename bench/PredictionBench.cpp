@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/HoxInject.h"
-#include "framework/HoxInjectContainer.h"
-#include "gameplay/GameplayFieldTypes.h"
+#include "framework/inject/HoxInject.h"
+#include "framework/inject/HoxInjectContainer.h"
+#include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayHooks.h"
-#include "gameplay/LevelManagerMaster.h"
-#include "gameplay/ShootMaster.h"
-#include "gameplay/ShootPredict.h"
+#include "gameplay/rounds/LevelManagerMaster.h"
+#include "gameplay/shooter/ShootMaster.h"
+#include "gameplay/shooter/ShootPredict.h"
 #include "bench/BareWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/text/CaptureSink.h"

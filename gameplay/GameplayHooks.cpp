@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "gameplay/GameSettings.h"
-#include "gameplay/LevelsLibrary.h"
+#include "gameplay/settings/GameSettings.h"
+#include "gameplay/settings/LevelsLibrary.h"
 #include "platform/text/Log.h"
 #include "platform/content/Resources.h"
-#include "utilities/Settings.h"
+#include "utilities/settings/Settings.h"
 
 namespace Scorvale {
 

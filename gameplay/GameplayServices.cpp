@@ -5,20 +5,20 @@
 #include <utility>
 
 #include "audio/SoundManager.h"
-#include "framework/HoxEngine.h"
-#include "gameplay/BlockData.h"
-#include "gameplay/GameManager.h"
+#include "framework/core/HoxEngine.h"
+#include "gameplay/field/BlockData.h"
+#include "gameplay/flow/GameManager.h"
 #include "gameplay/GameplayHooks.h"
 #include "platform/text/Log.h"
 #include "platform/motion/Task.h"
 #include "platform/core/Transform.h"
-#include "screens/FlyingLabelsController.h"
+#include "screens/flying_labels/FlyingLabelsController.h"
 #include "template/GameServices.h"
 #include "template/Menu.h"
-#include "utilities/AsyncPooler.h"
-#include "utilities/FeedbackController.h"
-#include "utilities/IPoolObject.h"
-#include "utilities/ServiceLookup.h"
+#include "utilities/pools/AsyncPooler.h"
+#include "utilities/feedback/FeedbackController.h"
+#include "utilities/pools/IPoolObject.h"
+#include "utilities/settings/ServiceLookup.h"
 
 namespace Scorvale {
 

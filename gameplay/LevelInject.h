@@ -4,8 +4,8 @@
 // the component's creation.
 #include <string>
 
-#include "framework/HoxInject.h"
-#include "framework/HoxInjectError.h"
+#include "framework/inject/HoxInject.h"
+#include "framework/inject/HoxInjectError.h"
 #include "platform/text/Log.h"
 
 namespace Scorvale {

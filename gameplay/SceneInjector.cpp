@@ -1,9 +1,9 @@
 #include "gameplay/SceneInjector.h"
 
-#include "framework/HoxInject.h"
-#include "framework/HoxInjectError.h"
-#include "gameplay/LevelManagerMaster.h"
-#include "gameplay/ShootMaster.h"
+#include "framework/inject/HoxInject.h"
+#include "framework/inject/HoxInjectError.h"
+#include "gameplay/rounds/LevelManagerMaster.h"
+#include "gameplay/shooter/ShootMaster.h"
 #include "platform/text/Log.h"
 #include "platform/content/TypeRegistry.h"
 

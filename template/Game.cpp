@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "framework/HoxDebug.h"
-#include "framework/HoxEngine.h"
+#include "framework/debug/HoxDebug.h"
+#include "framework/core/HoxEngine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/core/Time.h"

@@ -13,8 +13,8 @@
 // required service the start scene does not hold is an error line, and the start goes on.
 #include <vector>
 
-#include "framework/HoxAbstractBootstrapper.h"
-#include "framework/VerbosityNames.h"
+#include "framework/inject/HoxAbstractBootstrapper.h"
+#include "framework/debug/VerbosityNames.h"
 #include "platform/core/Event.h"
 #include "platform/content/FieldTable.h"
 #include "platform/core/Handle.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/IInjectContainer.h"
+#include "framework/inject/IInjectContainer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"

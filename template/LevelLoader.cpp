@@ -1,6 +1,6 @@
 #include "template/LevelLoader.h"
 
-#include "framework/HoxDebug.h"
+#include "framework/debug/HoxDebug.h"
 #include "platform/math/Mathf.h"
 #include "platform/text/TextFormat.h"
 #include "platform/core/Time.h"

@@ -1,7 +1,7 @@
 #include "template/LevelManager.h"
 
-#include "framework/HoxDebug.h"
-#include "framework/HoxRandom.h"
+#include "framework/debug/HoxDebug.h"
+#include "framework/math/HoxRandom.h"
 #include "platform/core/Scene.h"
 #include "platform/text/TextFormat.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/HoxDebug.h"
+#include "framework/debug/HoxDebug.h"
 #include "template/ControllerCatalog.h"
 
 namespace Kestrune {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/HoxScenario.h"
+#include "framework/core/HoxScenario.h"
 #include "template/IController.h"
 
 namespace Kestrune {

@@ -1,6 +1,6 @@
 #include "template/ObjectFactory.h"
 
-#include "framework/HoxDebug.h"
+#include "framework/debug/HoxDebug.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "framework/PrefsKey.h"
+#include "framework/prefs/PrefsKey.h"
 
 namespace Kestrune {
 

@@ -1,6 +1,6 @@
 #include "template/SaveBoxLoader.h"
 
-#include "framework/HoxPrefs.h"
+#include "framework/prefs/HoxPrefs.h"
 #include "platform/content/Prefs.h"
 
 namespace Kestrune {

@@ -2,9 +2,9 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
-#include "utilities/Settings.h"
-#include "utilities/SettingsRegistry.h"
-#include "utilities/SharedData.h"
+#include "utilities/settings/Settings.h"
+#include "utilities/settings/SettingsRegistry.h"
+#include "utilities/settings/SharedData.h"
 
 namespace Scorvale::Utilities {
 

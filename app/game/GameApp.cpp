@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "audio/AudioTypes.h"
-#include "framework/CameraShakeTypes.h"
-#include "gameplay/GameplayFieldTypes.h"
+#include "framework/camera/CameraShakeTypes.h"
+#include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/text/Log.h"
@@ -18,7 +18,7 @@
 #include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
 #include "utilities/UtilitiesTypes.h"
-#include "utilities/UtilitiesTypesPools.h"
+#include "utilities/pools/UtilitiesTypesPools.h"
 
 namespace Scorvale::App {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/game/GameApp.h"
-#include "framework/HoxEngine.h"
-#include "framework/HoxInject.h"
+#include "framework/core/HoxEngine.h"
+#include "framework/inject/HoxInject.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/DataValue.h"
 #include "platform/content/Resources.h"

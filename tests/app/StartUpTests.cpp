@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/game/GameApp.h"
-#include "framework/HoxEngine.h"
-#include "framework/HoxInject.h"
-#include "framework/IExecuteSystem.h"
-#include "framework/ISystem.h"
+#include "framework/core/HoxEngine.h"
+#include "framework/inject/HoxInject.h"
+#include "framework/core/IExecuteSystem.h"
+#include "framework/core/ISystem.h"
 #include "platform/text/CaptureSink.h"
 #include "template/Menu.h"
 

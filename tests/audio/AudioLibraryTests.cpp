@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestAssets.h"
+#include "tests/audio/AudioTestAssets.h"
 #include "audio/AudioLibrary.h"
 #include "platform/content/AssetLoader.h"
 #include "platform/text/CaptureSink.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestAssets.h"
+#include "tests/audio/AudioTestAssets.h"
 #include "audio/SavedValueRecord.h"
 #include "audio/SoundManager.h"
 #include "platform/content/AssetLoader.h"

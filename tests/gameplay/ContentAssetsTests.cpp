@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/BackgroundsLibrary.h"
-#include "gameplay/CharacterData.h"
-#include "gameplay/GameSettings.h"
-#include "gameplay/GameplayFieldTypes.h"
+#include "gameplay/settings/BackgroundsLibrary.h"
+#include "gameplay/progression/CharacterData.h"
+#include "gameplay/settings/GameSettings.h"
+#include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayTypes.h"
-#include "gameplay/ICakeAnimation.h"
-#include "gameplay/LeagueSettings.h"
-#include "gameplay/SkinsLibrary.h"
-#include "gameplay/VisualSettings.h"
-#include "gameplay/VisualTheme.h"
+#include "gameplay/field/ICakeAnimation.h"
+#include "gameplay/progression/LeagueSettings.h"
+#include "gameplay/progression/SkinsLibrary.h"
+#include "gameplay/settings/VisualSettings.h"
+#include "gameplay/settings/VisualTheme.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/DataValue.h"
 #include "platform/content/Prefs.h"
 #include "platform/content/PrefsStore.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TypeRegistry.h"
-#include "utilities/SettingsRegistry.h"
+#include "utilities/settings/SettingsRegistry.h"
 #include "utilities/UtilitiesTypes.h"
 
 using namespace Scorvale;

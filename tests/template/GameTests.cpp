@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/HoxDebug.h"
-#include "framework/HoxEngine.h"
-#include "framework/HoxInject.h"
-#include "framework/IExecuteFixedSystem.h"
-#include "framework/IExecuteSystem.h"
+#include "framework/debug/HoxDebug.h"
+#include "framework/core/HoxEngine.h"
+#include "framework/inject/HoxInject.h"
+#include "framework/core/IExecuteFixedSystem.h"
+#include "framework/core/IExecuteSystem.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/Instantiate.h"
 #include "platform/text/Log.h"

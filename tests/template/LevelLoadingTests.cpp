@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/HoxDebug.h"
-#include "framework/HoxRandom.h"
+#include "framework/debug/HoxDebug.h"
+#include "framework/math/HoxRandom.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/math/Random.h"
 #include "platform/content/Resources.h"

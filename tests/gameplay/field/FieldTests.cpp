@@ -1,0 +1,255 @@
+// Field restore from the stored copy, the preview's copies of the field and its line, and a real
+// shot through a real layout.
+#include <gtest/gtest.h>
+
+#include "tests/gameplay/field/FieldFixture.h"
+#include "gameplay/settings/LevelsLibrary.h"
+#include "gameplay/shooter/ShootAim.h"
+#include "gameplay/shooter/ShootPredict.h"
+#include "gameplay/field/VellupFieldSpawner.h"
+#include "platform/core/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/core/Scene.h"
+#include "platform/content/TypeRegistry.h"
+#include "template/SaveBox.h"
+#include "template/SaveBoxLoader.h"
+
+namespace Scorvale::Tests {
+namespace {
+
+using Engine::Vector3;
+
+class FieldTests : public FieldFixture {
+protected:
+    // A layout root with walls and a container of three blocks (or the blocks right on the root).
+    void BuildLayout(bool blocksOnRoot) {
+        layout = Engine::SceneObject::Create("Layout");
+        Engine::SceneObject* walls = Engine::SceneObject::Create("Walls", &layout->GetTransform());
+        Engine::SceneObject* wall = Engine::SceneObject::Create("Wall", &walls->GetTransform());
+        wall->SetTag("Wall");
+        wall->SetLayer(8);
+        wall->GetTransform().SetPosition({3.2f, 0, 0});
+        wall->AddComponent<Engine::BoxCollider>()->SetSize({0.2f, 10, 1});
+        Engine::Transform* parent = &layout->GetTransform();
+        if (!blocksOnRoot) parent = &Engine::SceneObject::Create("Blocks", parent)->GetTransform();
+        for (int i = 0; i < 3; ++i) Activate(MakeBlock(Data(BlockType::Normal, 2), {-1.0f + i, 0, 0}, parent));
+        hub->obstacles = Engine::Handle<Engine::SceneObject>(layout);
+        hub->CallEventCopyField();
+    }
+    int LiveBlocks() const { return static_cast<int>(layout->GetComponentsInChildren<BlockMaster>().size()); }
+
+    Engine::SceneObject* layout = nullptr;
+};
+
+TEST_F(FieldTests, RestoreBringsBackTheFieldAsSpawned) {
+    BuildLayout(false);
+    Ball* ball = MakeBall({0, 9, -0.04f}, {}, false);
+    BlockMaster* first = hub->Blocks()[0].Get();
+    Hit(first, ball);
+    Hit(first, ball);
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(LiveBlocks(), 2);
+    Hit(hub->Blocks()[1].Get(), ball);
+
+    hub->CallEventResetField();
+    EXPECT_EQ(LiveBlocks(), 0);  // the old container is gone for the rest of the frame
+    runtime.RunFrames(1);
+    EXPECT_EQ(LiveBlocks(), 3);
+    ASSERT_EQ(hub->Blocks().size(), 3u);
+    for (const auto& b : hub->Blocks()) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(HealthOf(b.Get()), 2);
+        EXPECT_TRUE(b->GetSceneObject().ActiveInHierarchy());
+    }
+    // The walls outside the container stay as they are; only one container exists.
+    EXPECT_EQ(layout->GetTransform().ChildCount(), 2);
+}
+
+TEST_F(FieldTests, TwoRestoresInOneFrameLeaveOneField) {
+    BuildLayout(false);
+    hub->CallEventResetField();
+    Engine::Input::Queue({Engine::InputEvent::Kind::KeyDown, {}, Engine::KeyCode::Space});
+    runtime.RunFrames(1);  // Space pressed in the same frame as the block's reset
+    hub->CallEventResetField();
+    runtime.RunFrames(1);
+    EXPECT_EQ(LiveBlocks(), 3);
+    EXPECT_EQ(layout->GetTransform().ChildCount(), 2);
+}
+
+TEST_F(FieldTests, RestoreKeepsTheObstacleRootWhenItIsTheContainer) {
+    BuildLayout(true);
+    Engine::Handle<Engine::SceneObject> root(layout);
+    Ball* ball = MakeBall({0, 9, -0.04f}, {}, false);
+    Hit(hub->Blocks()[0].Get(), ball);
+    Hit(hub->Blocks()[0].Get(), ball);
+    runtime.RunSeconds(0.5f);
+    hub->CallEventResetField();
+    runtime.RunFrames(1);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(hub->obstacles.Get(), root.Get());
+    EXPECT_EQ(LiveBlocks(), 3);
+    EXPECT_EQ(hub->Blocks().size(), 3u);
+}
+
+TEST_F(FieldTests, LibraryPicksTheLayoutOfTheDisplayedLevel) {
+    LevelsLibrary library;
+    library.levelVellups = {Engine::AssetReference("A"), Engine::AssetReference("B")};
+    EXPECT_EQ(library.GetLevelReference().AssetGuid(), "A");  // a fresh record shows level 1
+    Kestrune::SaveBox save;
+    save.displayLevelIndex = 2;
+    Kestrune::SaveBoxLoader::Write(save);
+    EXPECT_EQ(library.GetLevelReference().AssetGuid(), "B");
+    const std::string beyond = library.GetLevelReference(7).AssetGuid();
+    EXPECT_TRUE(beyond == "A" || beyond == "B");
+}
+
+// The launcher with its preview over a field.
+class PreviewTests : public FieldTests {
+protected:
+    void SetUp() override {
+        FieldTests::SetUp();
+        predict = launcher->AddComponent<ShootPredict>();
+        Engine::SceneObject* line = Engine::SceneObject::Create("PlayerLine", &launcher->GetTransform());
+        predict->playerLineRenderer = Engine::Handle<Engine::LineRenderer>(line->AddComponent<Engine::LineRenderer>());
+        Engine::SceneObject* enemy = Engine::SceneObject::Create("EnemyLine", &launcher->GetTransform());
+        predict->enemyLineRenderer = Engine::Handle<Engine::LineRenderer>(enemy->AddComponent<Engine::LineRenderer>());
+        predict->maxIterations = 80;
+        hub->SetCurrentTurn(RoundTurn::Player);
+    }
+    Engine::LineRenderer& Line() { return *predict->playerLineRenderer; }
+    ShootPredict* predict = nullptr;
+};
+
+// Counts contacts: stands for anything on the field that acts on touch (a coin).
+class TouchCounter : public Engine::Component, public Engine::CollisionListener {
+public:
+    void OnCollisionEnter(const Engine::Collision&) override { ++touches; }
+    void OnTriggerEnter(Engine::Collider&) override { ++touches; }
+    int touches = 0;
+};
+
+TEST_F(PreviewTests, CopiesAreBareShapesAtWorldScaleAndFollowDestroyedBlocks) {
+    Engine::TypeRegistry::RegisterComponent<TouchCounter>("FieldTests.TouchCounter");  // the field copy clones it
+    ActivateLauncher();
+    layout = Engine::SceneObject::Create("Layout");
+    layout->GetTransform().SetLocalScale({2, 2, 2});
+    Engine::SceneObject* blocks = Engine::SceneObject::Create("Blocks", &layout->GetTransform());
+    BlockMaster* block = MakeBlock(Data(BlockType::Normal, 1), {0, 1, 0}, &blocks->GetTransform());
+    Activate(block);
+    Engine::SceneObject* coin = Engine::SceneObject::Create("Coin", &blocks->GetTransform());
+    coin->GetTransform().SetPosition({0, 2.5f, -0.04f});
+    coin->AddComponent<Engine::SphereCollider>()->SetTrigger(true);
+    auto* counter = coin->AddComponent<TouchCounter>();
+    hub->obstacles = Engine::Handle<Engine::SceneObject>(layout);
+    hub->CallEventCopyField();
+    shoot->CallEventUpdatePredictScene();
+
+    ASSERT_EQ(predict->DummyObstacles().size(), 2u);
+    Engine::SceneObject* copy = predict->DummyObstacles()[0].Get();
+    EXPECT_EQ(copy->GetScene(), predict->PredictionScene());
+    EXPECT_EQ(copy->GetTransform().LocalScale(), block->GetComponentInChildren<Engine::BoxCollider>()->GetTransform().LossyScale());
+    EXPECT_EQ(copy->GetComponent<BlockHealth>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<BlockCollisions>(), nullptr);
+    EXPECT_EQ(predict->DummyObstacles()[1]->GetComponent<TouchCounter>(), nullptr);
+
+    shoot->CallEventPredict();  // the preview ball falls through the coin
+    EXPECT_EQ(counter->touches, 0);
+
+    Ball* ball = MakeBall({0, 9, -0.04f}, {}, false);
+    Hit(block, ball);  // destroyed: its copy goes at once
+    EXPECT_FALSE(predict->DummyObstacles()[0]);
+}
+
+TEST_F(PreviewTests, SecondPredictionInAFrameDrawsTheSameLine) {
+    ActivateLauncher();
+    BuildLayout(false);
+    shoot->CallEventUpdatePredictScene();
+    shoot->CallEventPredict();
+    const std::vector<Vector3> first = Line().Positions();
+    shoot->CallEventPredict();
+    EXPECT_EQ(Line().Positions(), first);
+    ASSERT_EQ(first.size(), 80u);
+    EXPECT_LT(first.back().y, first.front().y);
+}
+
+TEST_F(PreviewTests, SingleIterationIsOnePointAtTheFirePoint) {
+    ActivateLauncher();
+    predict->maxIterations = 1;
+    shoot->CallEventPredict();
+    ASSERT_EQ(Line().PositionCount(), 1);
+    EXPECT_EQ(Line().GetPosition(0), shoot->firePoint->GetTransform().Position());
+}
+
+TEST_F(PreviewTests, LineMatchesARealShotThroughItsFirstBounce) {
+    Engine::Time::SetTargetFrameRate(50);  // one fixed step per frame
+    launcher->AddComponent<ShootAim>();
+    ActivateLauncher();
+    layout = Engine::SceneObject::Create("Layout");
+    Engine::SceneObject* blocks = Engine::SceneObject::Create("Blocks", &layout->GetTransform());
+    BlockMaster* block = MakeBlock(Data(BlockType::Normal, 9), {0.1f, 2.5f, 0}, &blocks->GetTransform());
+    Activate(block);
+    hub->obstacles = Engine::Handle<Engine::SceneObject>(layout);
+    hub->CallEventCopyField();
+    shoot->CallEventUpdatePredictScene();
+    runtime.RunFrames(1);
+    hub->CallEventStartRound();  // loads the ball and draws the line
+    const std::vector<Vector3> line = Line().Positions();
+    ASSERT_EQ(line.size(), 80u);
+    launcher->GetComponent<ShootAim>()->Shoot();
+    Ball* ball = hub->Balls()[0].Get();
+    int bounce = -1;
+    for (int i = 1; i < 60; ++i) {
+        runtime.RunFrames(1);
+        const Vector3 p = ball->GetTransform().Position();
+        EXPECT_NEAR(p.x, line[static_cast<std::size_t>(i)].x, 1e-4) << "step " << i;
+        EXPECT_NEAR(p.y, line[static_cast<std::size_t>(i)].y, 1e-4) << "step " << i;
+        if (bounce < 0 && ball->Body()->Velocity().y > 0) bounce = i;
+        if (bounce >= 0 && i > bounce + 3) break;
+    }
+    EXPECT_GT(bounce, 0) << "the shot never bounced off the block";
+    EXPECT_LT(HealthOf(block), 9);
+}
+
+// The real level scene with a real layout: a touch in the middle and a release fire a ball that
+// takes hit points off blocks and gathers damage.
+TEST_F(FieldTests, RealShotThroughARealLayoutDamagesBlocks) {
+    // The level brings its own hubs and registers them itself.
+    Hoxmire::HoxInject::SetInjector(std::make_shared<Hoxmire::HoxInjectContainer>());
+    Engine::Destroy(hubObject);
+    Engine::Destroy(launcherRoot);
+    runtime.RunFrames(1);
+    Engine::Resources::InstallSceneBuilder();
+    ASSERT_NE(Engine::SceneManager::LoadScene("Level1", Engine::LoadSceneMode::Additive), nullptr);
+    auto* spawner = Engine::FindObjectOfType<VellupFieldSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    for (int i = 0; i < 30 && !spawner->IsSpawned(); ++i) runtime.RunFrames(1);
+    ASSERT_TRUE(spawner->IsSpawned());
+    auto* level = Engine::FindObjectOfType<LevelManagerMaster>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->IsLevelSpawned());
+    const std::vector<Engine::Handle<BlockMaster>> blocks = level->Blocks();
+    ASSERT_GT(blocks.size(), 10u);
+    std::vector<int> before;
+    for (const auto& b : blocks) before.push_back(HealthOf(b.Get()));
+
+    auto* master = Engine::FindObjectOfType<ShootMaster>(true);
+    ASSERT_NE(master, nullptr);
+    master->GetTransform().Parent()->GetSceneObject().SetActive(true);  // the level start
+    level->SetCurrentTurn(RoundTurn::Player);
+    level->CallEventStartRound();
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {414, 900}});
+    runtime.RunFrames(1);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, {414, 900}});
+    runtime.RunFrames(1);
+    ASSERT_FALSE(level->HitsData().empty());
+    runtime.RunSeconds(6);
+
+    int damaged = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (!blocks[i] || HealthOf(blocks[i].Get()) < before[i]) ++damaged;
+    EXPECT_GT(damaged, 0);
+    EXPECT_GT(level->HitsData()[0]->damage, 0);
+}
+
+}  // namespace
+}  // namespace Scorvale::Tests

@@ -1,0 +1,151 @@
+// The player's aim from the finger position, the opponent's targeting, and the speed-up of long
+// shots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/gameplay/field/FieldFixture.h"
+#include "gameplay/shooter/ShootAI.h"
+#include "gameplay/shooter/ShootAim.h"
+#include "gameplay/shooter/ShootTimeScale.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+
+namespace Scorvale::Tests {
+namespace {
+
+using Engine::Vector3;
+
+struct AimCase {
+    float x;
+    float percent;
+};
+
+class AimPercentTests : public ::testing::TestWithParam<AimCase> {};
+
+TEST_P(AimPercentTests, FingerPositionGivesTheAimFraction) {
+    Engine::Runtime runtime;
+    Engine::Screen::SetSize(828, 1792);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerMove, {GetParam().x, 900}});
+    runtime.RunFrames(1);
+    EXPECT_NEAR(ShootAim::GetMousePercent(), GetParam().percent, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, AimPercentTests,
+                         ::testing::Values(AimCase{0, -1}, AimCase{414, 0}, AimCase{828, 1}, AimCase{207, -0.5f},
+                                           AimCase{621, 0.5f}, AimCase{-100, -1}, AimCase{2000, 1}));
+
+class ShooterTests : public FieldFixture {};
+
+TEST_F(ShooterTests, PressAndReleaseShootAtTheAngleOfThatPlace) {
+    launcher->AddComponent<ShootAim>();
+    ActivateLauncher();
+    hub->SetCurrentTurn(RoundTurn::Player);
+    runtime.RunFrames(1);
+    int predictions = 0;
+    shoot->EventPredict.Subscribe([&] { ++predictions; });
+    hub->CallEventStartRound();
+    EXPECT_EQ(predictions, 1);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {828, 900}});
+    runtime.RunFrames(1);
+    EXPECT_NEAR(launcher->GetTransform().LocalEulerAngles().z, 60, 1e-3);
+    EXPECT_EQ(predictions, 2);
+    runtime.RunFrames(3);  // holding still: no redraw
+    EXPECT_EQ(predictions, 2);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, {828, 900}});
+    runtime.RunFrames(1);
+    ASSERT_EQ(hub->Balls().size(), 1u);
+    EXPECT_TRUE(shoot->IsShooting());
+    Ball* ball = hub->Balls()[0].Get();
+    EXPECT_EQ(ball->GetTransform().Parent(), nullptr);
+    EXPECT_FALSE(ball->Body()->IsKinematic());
+    // Turned towards the right edge: the ball leaves down and to the right.
+    const Vector3 v = ball->Body()->Velocity();
+    EXPECT_GT(v.x, 0);
+    EXPECT_LT(v.y, 0);
+}
+
+TEST_F(ShooterTests, OpponentAimsAlongTheBlockDirectionPlusNinetyDegrees) {
+    auto* ai = launcher->AddComponent<ShootAI>();
+    ActivateLauncher();
+    const Vector3 at = launcher->GetTransform().Position();
+    struct Case {
+        Vector3 offset;
+        float z;
+    };
+    for (const Case c : {Case{{0, -2, 0}, 0}, Case{{1, -1, 0}, 45}, Case{{-1, -1, 0}, -45}, Case{{2, 0, 0}, 90}}) {
+        BlockMaster* block = MakeBlock(Data(BlockType::Normal), at + c.offset);
+        Activate(block);
+        const float z = ai->AimAt(*block, 0.5f).EulerAngles().z;
+        EXPECT_NEAR(std::remainder(z - (c.z + 0.5f), 360.0f), 0, 1e-3) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+TEST_F(ShooterTests, OpponentNeverPicksTheFarthestOfSixEqualBlocksAndAlwaysAHigherPriority) {
+    auto* ai = launcher->AddComponent<ShootAI>();
+    ActivateLauncher();
+    Engine::SceneObject* root = Engine::SceneObject::Create("Layout");
+    std::vector<BlockMaster*> blocks;
+    for (int i = 0; i < 6; ++i) blocks.push_back(MakeBlock(Data(BlockType::Normal), {0, 3.0f - i, 0}, &root->GetTransform()));
+    auto wanted = Data(BlockType::Normal);
+    wanted->aiPriority = 5;
+    BlockMaster* far = MakeBlock(wanted, {0, -6, 0}, &root->GetTransform());
+    for (BlockMaster* b : blocks) Activate(b);
+    Activate(far);
+    hub->obstacles = Engine::Handle<Engine::SceneObject>(root);
+    hub->CallEventCopyField();
+    const std::vector<BlockMaster*> candidates = ai->Candidates();
+    ASSERT_EQ(candidates.size(), 5u);
+    EXPECT_EQ(candidates[0], far);
+    EXPECT_EQ(std::count(candidates.begin(), candidates.end(), blocks[5]), 0);
+    EXPECT_EQ(std::count(candidates.begin(), candidates.end(), blocks[4]), 0);
+
+    // No blocks left: straight down.
+    for (BlockMaster* b : blocks) Engine::Destroy(&b->GetSceneObject());
+    Engine::Destroy(&far->GetSceneObject());
+    EXPECT_EQ(ai->ChooseTargetRotation(), Engine::Quaternion::Euler(0, 0, 0));
+}
+
+TEST_F(ShooterTests, OpponentTurnsThenShootsByItself) {
+    timings.aiAimEases = {Engine::Ease::Linear};
+    launcher->AddComponent<ShootAI>();
+    ActivateLauncher();
+    hub->SetCurrentTurn(RoundTurn::Enemy);
+    hub->CallEventStartRound();
+    runtime.RunSeconds(0.2f);
+    EXPECT_TRUE(hub->Balls().empty());
+    runtime.RunSeconds(3.5f);
+    ASSERT_EQ(hub->Balls().size(), 1u);
+    EXPECT_TRUE(shoot->IsShooting());
+}
+
+struct SpeedUpCase {
+    RoundTurn turn;
+    float delay;
+};
+
+class TimeScaleTests : public FieldFixture, public ::testing::WithParamInterface<SpeedUpCase> {};
+
+TEST_P(TimeScaleTests, LongShotIsSpedUpUntilTheLastBallIsCaught) {
+    launcher->AddComponent<ShootTimeScale>();
+    ActivateLauncher();
+    hub->SetCurrentTurn(GetParam().turn);
+    shoot->CallEventShootStart();
+    runtime.RunSeconds(GetParam().delay - 0.1f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    runtime.RunSeconds(0.2f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 3);
+    // The round's only ball is caught: the round finishes and the shot ends.
+    hub->CallEventStartRound();
+    Ball* ball = MakeBall({0, 9, -0.04f}, {}, false);
+    hub->CallEventBallCatch(ball->BallIndex(), HitType::Kick);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(shoot->IsShooting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TimeScaleTests,
+                         ::testing::Values(SpeedUpCase{RoundTurn::Player, 10}, SpeedUpCase{RoundTurn::Enemy, 1}));
+
+}  // namespace
+}  // namespace Scorvale::Tests
