@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     else
         benchmark::RunSpecifiedBenchmarks(&progress);
     benchmark::Shutdown();
+    std::fflush(stderr);
     const auto& rows = Bench::Rows();
     PrintTable(rows);
     const auto missed = std::count_if(rows.begin(), rows.end(), [](const Bench::Row& r) { return !r.Met(); });
