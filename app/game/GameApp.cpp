@@ -5,6 +5,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/game/InstallPaths.h"
+
 #include "audio/AudioTypes.h"
 #include "framework/camera/CameraShakeTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
@@ -87,8 +89,14 @@ bool GameApp::Start() {
     Scorvale::RegisterGameplayTypes();
     Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
     Scorvale::RegisterGameplayServices();
-    Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
-                                                          : std::filesystem::path(_options.assetsDir));
+    std::string tried;
+    const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
+    if (assetsDir.empty()) {
+        Engine::Log::Error("The game content was not found (looked in " + tried + "); pass its folder with --assets");
+        return false;
+    }
+    Engine::Resources::SetRoot(assetsDir);
+    Engine::Log::Info("Content folder: " + assetsDir.string());
     Engine::Resources::InstallSceneBuilder();
     // The start scene stays loaded for the whole run; its Game boots everything else.
     if (!Engine::SceneManager::LoadScene("Start")) {
