@@ -4,6 +4,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/widgets/UIRoot.h"
+#include "template/BuildVersion.h"
 #include "template/Game.h"
 #include "template/GameServices.h"
 
@@ -11,6 +12,7 @@ namespace Kestrune {
 
 void RegisterTemplateTypes() {
     Engine::TypeRegistry::RegisterComponent<Game>("Game");
+    Engine::TypeRegistry::RegisterAsset<BuildVersion>("BuildVersion");
     // The start scene's two UI roots; the canvas is kept by Game but not registered.
     GameServices::FindInScenes<Engine::UIRoot>("UiRoot");
     GameServices::FindInScenesUnregistered<Engine::Canvas>("Canvas");
