@@ -17,7 +17,6 @@
 #include "screens/in_game/InGameView.h"
 #include "template/Game.h"
 #include "template/IController.h"
-#include "template/LevelManager.h"
 
 namespace Scorvale::Screens {
 
@@ -30,7 +29,7 @@ public:
     static inline std::function<void(std::function<void()> onClosed)> openSettings;
 
     static void DescribeInjections(Hoxmire::InjectTable<InGameController>& t) {
-        t.Field(&InGameController::_game).Field<Kestrune::LevelManager>(&InGameController::_levelManager);
+        t.Field(&InGameController::_game);
     }
 
     // The whole view on or off at once.
@@ -81,7 +80,6 @@ private:
 
     Engine::Handle<InGameView> _view;
     Kestrune::Game* _game = nullptr;
-    Engine::Handle<Kestrune::LevelManager> _levelManager;
     Engine::SubscriptionId _settings = 0;
     bool _settingsSubscribed = false;
     bool _cashBarShown = false;
