@@ -2,6 +2,9 @@
 
 #include "framework/entities/HoxEntity.h"
 #include "platform/content/TypeRegistry.h"
+#include "screens/flying_coins/FlyingCoin.h"
+#include "screens/flying_coins/FlyingCoinsController.h"
+#include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
@@ -17,6 +20,8 @@
 #include "screens/transition/PreloaderView.h"
 #include "screens/transition/TransitionController.h"
 #include "screens/transition/TransitionView.h"
+#include "screens/touch_stick/TouchStickController.h"
+#include "screens/touch_stick/TouchStickView.h"
 #include "template/ControllerCatalog.h"
 #include "template/GameServices.h"
 
@@ -36,11 +41,16 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ButtonsBar>("ButtonsBar");
     Engine::TypeRegistry::RegisterComponent<LevelProgress>("LevelProgress");
     Engine::TypeRegistry::RegisterComponent<CrossChair>("CrossChair");
+    Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
+    Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
+    Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
     Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
     Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
+    Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
+    Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
 }
 

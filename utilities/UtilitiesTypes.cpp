@@ -5,6 +5,7 @@
 #include "utilities/variables/IntVariable.h"
 #include "utilities/variables/IntVariableUI.h"
 #include "template/GameServices.h"
+#include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
 #include "utilities/settings/SharedData.h"
@@ -20,6 +21,7 @@ void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<IntVariableUIProgress>("IntVariableUIProgress");
     Engine::TypeRegistry::RegisterComponent<IntVariableUIEffect>("IntVariableUIEffect");
     Engine::TypeRegistry::RegisterComponent<DropItem>("DropItem");
+    Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Brings the game up on a runtime: preferences, content, the start scene; and runs it headless.
 #include <memory>
+#include <string>
 
 #include "app/game/AppOptions.h"
 #include "platform/core/Runtime.h"
@@ -15,10 +16,22 @@ public:
     // Opens the preferences store (and writes the saved player record back whole), points the
     // content loader at the assets and loads the start scene. Returns false (with an error logged) when the game cannot start.
     bool Start();
-    // Runs on the virtual clock until the frame or time limit (forever without one).
+    // Runs on the virtual clock until the frame or time limit (forever without one) or a stop
+    // signal. Returns the exit code: 0, or 1 when the game cannot go on (its level cannot load).
     int RunHeadless();
-    // Saves what must survive the process (preferences).
+    // SIGINT and SIGTERM then only ask the headless loop to stop, so that it ends through
+    // Shutdown and saves. Install before Start.
+    static void InstallStopSignals();
+    // The stop signal received so far, or 0.
+    static int StopSignal();
+    // Saves what must survive the process (preferences); with --digest, first prints the digest
+    // line of the final state on stdout.
     void Shutdown();
+    // With --autoplay, queues the self-playing side's pointer events; front ends call it before
+    // each frame.
+    void BeforeFrame();
+    // The --digest line of the state now.
+    [[nodiscard]] std::string DigestLine();
 
     Engine::Runtime& GetRuntime() { return *_runtime; }
     const AppOptions& Options() const { return _options; }

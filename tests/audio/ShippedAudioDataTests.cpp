@@ -19,7 +19,7 @@ using namespace Ruvo;
 
 namespace {
 
-const std::filesystem::path AssetsDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
+const std::filesystem::path AssetsDir = SCORVALE_ASSETS_DIR;
 
 // Every sound name the game's code passes, and the music tracks.
 const std::vector<std::string> GameSoundNames{"button_click", "money",    "death",
