@@ -19,7 +19,8 @@ using namespace Ruvo;
 
 namespace {
 
-const std::filesystem::path AssetsDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
+// From the build, not from __FILE__: a shared compiler cache may hand out a relative file name.
+const std::filesystem::path AssetsDir = SCORVALE_ASSETS_DIR;
 
 // Every sound name the game's code passes, and the music tracks.
 const std::vector<std::string> GameSoundNames{"button_click", "money",    "death",
