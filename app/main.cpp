@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 #endif
+    if (options.headless) GameApp::InstallStopSignals();
     GameApp app(options);
     if (!app.Start()) return 1;
 #ifdef SCORVALE_HAS_WINDOW

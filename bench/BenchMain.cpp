@@ -1,46 +1,98 @@
-// The benchmark binary's entry: runs every benchmark and, for each pair named "<case>/Layer" and
-// "<case>/Bullet", prints how much our layer costs against the same work on bare Bullet.
+// The benchmark binary's entry: runs the benchmarks (quietly; one line per case on stderr as it
+// goes) and prints the table of goals. --benchmark_filter picks cases as usual; --verbose adds
+// Google Benchmark's own output. Exits 1 when a goal is not met.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/Compare.h"
+
 namespace {
 
-class RatioReporter final : public benchmark::ConsoleReporter {
+class ProgressReporter final : public benchmark::BenchmarkReporter {
 public:
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions, the mean stands for the case.
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
-            const std::string name = r.run_name.str();
-            if (mean || (r.run_type == Run::RT_Iteration && !means.count(name))) times[name] = r.GetAdjustedCPUTime();
-            if (mean) means.insert(name);
+            std::fprintf(stderr, "  ran %s%s\n", r.benchmark_name().c_str(),
+                         r.error_occurred ? (" (" + r.error_message + ")").c_str() : "");
         }
-        ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
-    std::set<std::string> means;
 };
+
+std::string Number(double value, const std::string& unit) {
+    char text[64];
+    if (value != 0 && (value < 0.01 || value >= 10000))
+        std::snprintf(text, sizeof text, "%.3g", value);
+    else if (value >= 100)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.3f", value);
+    return unit.empty() ? std::string(text) : std::string(text) + " " + unit;
+}
+
+void PrintTable(const std::vector<Bench::Row>& rows) {
+    struct Line {
+        std::string cells[6];
+    };
+    std::vector<Line> lines;
+    lines.push_back({{"case", "ratio of medians", "spread (q1..q3)", "goal", "met?", "check"}});
+    for (const Bench::Row& r : rows) {
+        lines.push_back({{r.name, Number(r.figure, r.unit),
+                          Number(r.low, "") + " .. " + Number(r.high, r.unit),
+                          std::string(r.goal.atMost ? "<= " : ">= ") + Number(r.goal.limit, r.unit),
+                          r.Met() ? "yes" : "NO",
+                          r.check.empty() ? "" : r.check + (r.checkPassed ? ": ok" : ": FAILED")}});
+    }
+    std::size_t width[6] = {};
+    for (const Line& l : lines)
+        for (int c = 0; c < 6; ++c) width[c] = std::max(width[c], l.cells[c].size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string out;
+        for (int c = 0; c < 6; ++c) {
+            std::string cell = lines[i].cells[c];
+            cell.resize(width[c], ' ');
+            out += (c ? " | " : "") + cell;
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        std::printf("%s\n", out.c_str());
+        if (i == 0) {
+            std::string rule;
+            for (int c = 0; c < 6; ++c) rule += (c ? "-|-" : "") + std::string(width[c], '-');
+            std::printf("%s\n", rule.c_str());
+        }
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, layer] : reporter.times) {
-        const auto slash = name.rfind("/Layer");
-        if (slash == std::string::npos || slash + 6 != name.size()) continue;
-        const auto bare = reporter.times.find(name.substr(0, slash) + "/Bullet");
-        if (bare == reporter.times.end() || bare->second <= 0) continue;
-        std::printf("%s: layer / bare Bullet = %.3f\n", name.substr(0, slash).c_str(), layer / bare->second);
+    bool verbose = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--verbose") == 0)
+            verbose = true;
+        else
+            args.push_back(argv[i]);
     }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    ProgressReporter progress;
+    if (verbose)
+        benchmark::RunSpecifiedBenchmarks();
+    else
+        benchmark::RunSpecifiedBenchmarks(&progress);
     benchmark::Shutdown();
-    return 0;
+    std::fflush(stderr);
+    const auto& rows = Bench::Rows();
+    PrintTable(rows);
+    const auto missed = std::count_if(rows.begin(), rows.end(), [](const Bench::Row& r) { return !r.Met(); });
+    if (missed) std::printf("%d of %zu goals not met\n", static_cast<int>(missed), rows.size());
+    else std::printf("all %zu goals met\n", rows.size());
+    return missed ? 1 : 0;
 }

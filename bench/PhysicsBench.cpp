@@ -1,19 +1,22 @@
-// One physics step of a full field (60 blocks, walls) with 30 balls in flight, through our
-// physics layer and on bare Bullet built the same way, so the two do the same work.
+// One physics step of a full field (60 blocks inside walls, floor and ceiling) with 1, 30, 100
+// and 300 balls, through our physics layer and on bare Bullet built the same way, so the two do
+// the same work. Bounces lose a little energy in Bullet's solver, so a ball that slows down is
+// launched again (the same rule on both sides): every ball is in flight for the whole run.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/BareWorld.h"
+#include "bench/Compare.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/SceneObject.h"
 #include "platform/physics/SphereCollider.h"
 
 using namespace Engine;
@@ -22,7 +25,14 @@ namespace {
 
 constexpr float Step = 0.02f;
 constexpr float BallRadius = 0.08f;
-constexpr int BallCount = 30;
+// Under this speed a ball is launched again, upwards, with a speed that depends on its index and
+// on how often it was launched before, so the balls do not fall into step with each other.
+constexpr float RelaunchBelow = 1.0f;
+
+Vector3 Relaunch(std::size_t ball, int launches) {
+    const auto k = static_cast<float>((ball * 7 + static_cast<std::size_t>(launches) * 3) % 11);
+    return {-2.5f + 0.5f * k, 5.5f + 0.15f * k, 0};
+}
 
 struct Box {
     Vector3 position;
@@ -33,12 +43,12 @@ struct Ball {
     Vector3 velocity;
 };
 
-// A closed arena: walls, floor and ceiling, a 6 x 10 grid of blocks, and 30 bouncy balls with no
-// friction, so they stay in flight however long the benchmark runs.
+// A closed arena: walls, floor and ceiling, a 6 x 10 grid of blocks, and the balls on a grid in
+// the free space above the blocks, with no friction and full bounce.
 struct Field {
     std::vector<Box> boxes;
     std::vector<Ball> balls;
-    Field() {
+    explicit Field(int ballCount) {
         boxes.push_back({{-3.6f, 2.5f, 0}, {0.2f, 8, 1}});
         boxes.push_back({{3.6f, 2.5f, 0}, {0.2f, 8, 1}});
         boxes.push_back({{0, -1.6f, 0}, {7.4f, 0.2f, 1}});
@@ -53,31 +63,32 @@ struct Field {
             seed = seed * 1664525u + 1013904223u;
             return static_cast<float>(seed >> 8) / 16777216.0f;
         };
-        for (int i = 0; i < BallCount; ++i)
-            balls.push_back({{-3 + 6 * next(), 5.0f + 1.2f * next(), 0}, {-4 + 8 * next(), -6 * next(), 0}});
+        // 33 columns x 10 rows of places 0.2 apart between y 4.4 and 6.2.
+        for (int i = 0; i < ballCount; ++i) {
+            const Vector3 place{-3.2f + 0.2f * static_cast<float>(i % 33), 4.4f + 0.2f * static_cast<float>(i / 33), 0};
+            balls.push_back({place, {-4 + 8 * next(), -6 * next(), 0}});
+        }
     }
 };
-
-const Field& TheField() {
-    static const Field field;
-    return field;
-}
 
 // ------------------------------------------------------------ through our layer
 
 struct LayerScene {
     Runtime runtime;
-    std::vector<SceneObject*> balls;
-    LayerScene() {
+    std::vector<Rigidbody*> balls;
+    std::vector<int> launches;
+    std::int64_t slow = 0;  // ball steps that ended under the relaunch speed
+
+    explicit LayerScene(const Field& field) {
         Physics::SetAutoSimulation(false);
-        for (const Box& b : TheField().boxes) {
+        for (const Box& b : field.boxes) {
             SceneObject* o = SceneObject::Create("Block");
             o->GetTransform().SetPosition(b.position);
             auto* box = o->AddComponent<BoxCollider>();
             box->SetSize(b.size);
             box->SetMaterial({1, 0});
         }
-        for (const Ball& b : TheField().balls) {
+        for (const Ball& b : field.balls) {
             SceneObject* o = SceneObject::Create("Ball");
             o->GetTransform().SetPosition(b.position);
             auto* sphere = o->AddComponent<SphereCollider>();
@@ -87,16 +98,25 @@ struct LayerScene {
             body->SetConstraints(RigidbodyConstraints::FreezePositionZ);
             body->SetCollisionDetection(CollisionDetectionMode::Continuous);
             body->SetVelocity(b.velocity);
-            balls.push_back(o);
+            balls.push_back(body);
         }
+        launches.assign(balls.size(), 0);
     }
-    void StepOnce() { Physics::MainScene().Simulate(Step); }
+    void StepOnce() {
+        Physics::MainScene().Simulate(Step);
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            if (balls[i]->Velocity().SqrMagnitude() < RelaunchBelow * RelaunchBelow) {
+                balls[i]->SetVelocity(Relaunch(i, launches[i]++));
+                ++slow;
+            }
+    }
+    [[nodiscard]] Vector3 Position(std::size_t i) const { return balls[i]->GetSceneObject().GetTransform().Position(); }
 };
 
 // ------------------------------------------------------------ bare Bullet
 
-// What a game would write on Bullet directly: the same objects and settings, and the ball
-// positions read back after each step.
+// What a game would write on Bullet directly: the same objects, settings and relaunch rule, and
+// the ball positions read back after each step.
 struct BareScene {
     BareWorld bullet;
     btDiscreteDynamicsWorld& world = bullet.world;
@@ -104,9 +124,10 @@ struct BareScene {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<btRigidBody*> balls;
     std::vector<Vector3> positions;
+    std::vector<int> launches;
 
-    BareScene() {
-        for (const Box& b : TheField().boxes) {
+    explicit BareScene(const Field& field) {
+        for (const Box& b : field.boxes) {
             auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
             shape->setMargin(std::min(0.04f, 0.25f * std::min({b.size.x, b.size.y, b.size.z})));
             auto o = std::make_unique<btCollisionObject>();
@@ -122,7 +143,7 @@ struct BareScene {
         auto sphere = std::make_unique<btSphereShape>(BallRadius);
         btVector3 inertia;
         sphere->calculateLocalInertia(1, inertia);
-        for (const Ball& b : TheField().balls) {
+        for (const Ball& b : field.balls) {
             btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere.get(), inertia);
             info.m_startWorldTransform =
                 btTransform(btQuaternion::getIdentity(), {b.position.x, b.position.y, b.position.z});
@@ -141,56 +162,59 @@ struct BareScene {
         }
         shapes.push_back(std::move(sphere));
         positions.resize(balls.size());
+        launches.assign(balls.size(), 0);
     }
     void StepOnce() {
         world.stepSimulation(Step, 0, Step);
         for (std::size_t i = 0; i < balls.size(); ++i) {
             const btVector3& p = balls[i]->getWorldTransform().getOrigin();
             positions[i] = {p.x(), p.y(), p.z()};
+            const btVector3& v = balls[i]->getLinearVelocity();
+            if (Vector3{v.x(), v.y(), v.z()}.SqrMagnitude() < RelaunchBelow * RelaunchBelow) {
+                const Vector3 launch = Relaunch(i, launches[i]++);
+                balls[i]->setLinearVelocity({launch.x, launch.y, 0});
+            }
         }
     }
 };
 
-// Both builds must do the same work: the same ball positions, bit for bit, after many steps.
-bool SameFlight() {
-    LayerScene layer;
-    BareScene bare;
-    for (int i = 0; i < 300; ++i) {
-        layer.StepOnce();
-        bare.StepOnce();
-    }
+bool SamePositions(const LayerScene& layer, const BareScene& bare) {
     for (std::size_t i = 0; i < layer.balls.size(); ++i)
-        if (layer.balls[i]->GetTransform().Position() != bare.positions[i]) return false;
+        if (layer.Position(i) != bare.positions[i]) return false;
     return true;
 }
 
-void FieldStepLayer(benchmark::State& state) {
-    static const bool same = SameFlight();
-    state.counters["sameAsBullet"] = same ? 1 : 0;
-    LayerScene scene;
-    for (int i = 0; i < 50; ++i) scene.StepOnce();  // into flight
-    for (auto _ : state) {
-        scene.StepOnce();
-        benchmark::ClobberMemory();
+void PhysicsStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Field field(count);
+    LayerScene layer(field);
+    BareScene bare(field);
+    // Into flight: the balls leave their starting grid.
+    for (int i = 0; i < 50; ++i) {
+        layer.StepOnce();
+        bare.StepOnce();
     }
-    float lowest = 1e9f;
-    for (SceneObject* b : scene.balls) lowest = std::min(lowest, b->GetTransform().Position().y);
-    state.counters["lowestBall"] = lowest;
+    layer.slow = 0;
+    std::int64_t steps = 0;
+    auto row = Bench::Compare(
+        state, "physics step, " + std::to_string(count) + (count == 1 ? " ball" : " balls") + " / bare Bullet",
+        [&] {
+            layer.StepOnce();
+            ++steps;
+        },
+        [&] { bare.StepOnce(); }, Bench::AtMost(1.10));
+    // Both sides made the same calls, so they must stand at the same place, bit for bit; and the
+    // relaunch must have kept the balls moving (a ball slow after a step is launched at once, so
+    // the share of slow ball steps says how often that was needed).
+    const bool same = SamePositions(layer, bare);
+    const double slowShare = static_cast<double>(layer.slow) / static_cast<double>(steps * count);
+    state.counters["slow_share"] = slowShare;
+    row.check = "bit-for-bit, in flight";
+    row.checkPassed = same && slowShare < 0.05;
+    Bench::AddRow(row);
+    if (!row.checkPassed) state.SkipWithError(same ? "balls came to rest" : "not the same flight as bare Bullet");
 }
 
-void FieldStepBullet(benchmark::State& state) {
-    BareScene scene;
-    for (int i = 0; i < 50; ++i) scene.StepOnce();
-    for (auto _ : state) {
-        scene.StepOnce();
-        benchmark::ClobberMemory();
-    }
-    float lowest = 1e9f;
-    for (const Vector3& p : scene.positions) lowest = std::min(lowest, p.y);
-    state.counters["lowestBall"] = lowest;
-}
-
-BENCHMARK(FieldStepLayer)->Name("PhysicsFieldStep/Layer");
-BENCHMARK(FieldStepBullet)->Name("PhysicsFieldStep/Bullet");
+BENCHMARK(PhysicsStep)->Arg(1)->Arg(30)->Arg(100)->Arg(300)->Apply(Bench::Once);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gameplay/shooter/ShootMaster.h"
 #include "gameplay/shooter/ShootPredict.h"
 #include "bench/BareWorld.h"
+#include "bench/Compare.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/Instantiate.h"
@@ -46,8 +47,7 @@ struct LayerPreview {
     LayerPreview() {
         Log::SetSink(&log);
         const char* env = std::getenv("SCORVALE_ASSETS");
-        Resources::SetRoot(env ? std::filesystem::path(env)
-                               : std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        Resources::SetRoot(env ? std::filesystem::path(env) : std::filesystem::path(SCORVALE_ASSETS_DIR));
         RegisterGameplayFieldTypes();
         GameplayHooks::gameSettings = [] { return FieldTimings{}; };
         auto container = std::make_shared<Hoxmire::HoxInjectContainer>();
@@ -162,37 +162,19 @@ struct BarePreview {
     }
 };
 
-// Both sides must do the same work: the same line, bit for bit.
-bool SameLine() {
+void TrajectoryPreview(benchmark::State& state) {
     LayerPreview layer;
-    layer.shoot->CallEventPredict();
     BarePreview bare(layer);
-    bare.Predict();
-    return layer.Line() == bare.line;
+    auto row = Bench::Compare(
+        state, "trajectory preview / bare Bullet", [&] { layer.predict->Predict(); }, [&] { bare.Predict(); },
+        Bench::AtMost(1.2));
+    // Both sides must have done the same work: the same line, bit for bit.
+    row.check = "bit-for-bit";
+    row.checkPassed = layer.Line().size() == static_cast<std::size_t>(Iterations) && layer.Line() == bare.line;
+    Bench::AddRow(row);
+    if (!row.checkPassed) state.SkipWithError("not the same line as bare Bullet");
 }
 
-void PredictionLayer(benchmark::State& state) {
-    static const bool same = SameLine();
-    state.counters["sameAsBullet"] = same ? 1 : 0;
-    LayerPreview scene;
-    for (auto _ : state) {
-        scene.shoot->CallEventPredict();
-        benchmark::ClobberMemory();
-    }
-    state.counters["lastY"] = scene.Line().back().y;
-}
-
-void PredictionBullet(benchmark::State& state) {
-    LayerPreview layer;
-    BarePreview scene(layer);
-    for (auto _ : state) {
-        scene.Predict();
-        benchmark::ClobberMemory();
-    }
-    state.counters["lastY"] = scene.line.back().y;
-}
-
-BENCHMARK(PredictionLayer)->Name("TrajectoryPrediction/Layer");
-BENCHMARK(PredictionBullet)->Name("TrajectoryPrediction/Bullet");
+BENCHMARK(TrajectoryPreview)->Apply(Bench::Once);
 
 }  // namespace

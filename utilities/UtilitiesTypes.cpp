@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
+#include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
 #include "utilities/settings/SharedData.h"
@@ -11,6 +12,7 @@ namespace Scorvale::Utilities {
 void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<Settings>("Settings");
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
+    Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");
 }

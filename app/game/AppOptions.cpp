@@ -1,6 +1,7 @@
 #include "app/game/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Scorvale::App {
 
@@ -16,13 +17,18 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "Usage: scorvale [options]\n"
            "  --headless          run without a window on the virtual clock\n"
-           "  --frames N          quit after N frames\n"
-           "  --seconds S         quit after S seconds of game time\n"
+           "  --frames N          quit after N frames (at most 5184000)\n"
+           "  --seconds S         quit after S seconds of game time (at most 86400)\n"
            "  --seed N            seed of the random source (a run is reproducible under a seed)\n"
            "  --data-dir DIR      folder of the saved preferences (default: $XDG_DATA_HOME/scorvale)\n"
            "  --assets DIR        folder of the game content\n"
            "  --size WxH          window size in pixels (default 414x896)\n"
            "  --screenshot FILE   write the last frame to a PNG file (window front end)\n"
+           "Test facilities (for reproducible self-playing runs):\n"
+           "  --autoplay          the player's side aims and fires by itself and presses through\n"
+           "                      the screens, so a headless run plays a whole game\n"
+           "  --digest            at the end of the run, print one line with a hash of the game's\n"
+           "                      state (objects, bodies, saved store): equal runs print equal lines\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -40,15 +46,22 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             out.headless = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--digest") {
+            out.digest = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else if (a == "--version") {
             out.version = true;
         } else if (a == "--frames") {
             int n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames";
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_RUN_FRAMES)
+                return "--frames needs a whole number of frames from 0 to " + std::to_string(MAX_RUN_FRAMES);
             out.frames = n;
         } else if (a == "--seconds") {
             float s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return "--seconds needs a number of seconds";
+            // from_chars takes "inf" and "nan"; a run must end, so only finite, bounded times.
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || !(s >= 0) || s > MAX_RUN_SECONDS)
+                return "--seconds needs a number of seconds from 0 to 86400";
             out.seconds = s;
         } else if (a == "--seed") {
             std::uint64_t s = 0;

@@ -1,6 +1,11 @@
 #include "app/game/GameApp.h"
 
+#include <csignal>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
+
+#include "app/game/InstallPaths.h"
 
 #include "audio/AudioTypes.h"
 #include "framework/camera/CameraShakeTypes.h"
@@ -22,6 +27,24 @@
 
 namespace Scorvale::App {
 
+namespace {
+// Set by the stop signals' handler; the headless loop ends at the next frame boundary.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+}  // namespace
+
+void GameApp::InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
+
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
 };
@@ -37,8 +60,16 @@ GameApp::~GameApp() {
 
 bool GameApp::Start() {
     Engine::Random::SeedGlobal(_options.seed);
-    const std::filesystem::path dataDir =
-        _options.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : std::filesystem::path(_options.dataDir);
+    std::filesystem::path dataDir = _options.dataDir;
+    if (dataDir.empty()) {
+        try {
+            dataDir = Engine::Prefs::DefaultDataDir();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("Cannot find a folder for the saved game (") + e.what() +
+                               "); set HOME or XDG_DATA_HOME to an absolute path, or pass --data-dir DIR");
+            return false;
+        }
+    }
     _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
     Engine::Prefs::SetCurrent(_services->prefs.get());
     // The player record is whole on disk from the first run on: what is stored is read and
@@ -58,8 +89,14 @@ bool GameApp::Start() {
     Scorvale::RegisterGameplayTypes();
     Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
     Scorvale::RegisterGameplayServices();
-    Engine::Resources::SetRoot(_options.assetsDir.empty() ? std::filesystem::path(SCORVALE_ASSETS_DIR)
-                                                          : std::filesystem::path(_options.assetsDir));
+    std::string tried;
+    const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
+    if (assetsDir.empty()) {
+        Engine::Log::Error("The game content was not found (looked in " + tried + "); pass its folder with --assets");
+        return false;
+    }
+    Engine::Resources::SetRoot(assetsDir);
+    Engine::Log::Info("Content folder: " + assetsDir.string());
     Engine::Resources::InstallSceneBuilder();
     // The start scene stays loaded for the whole run; its Game boots everything else.
     if (!Engine::SceneManager::LoadScene("Start")) {
@@ -77,7 +114,19 @@ bool GameApp::LimitReached() const {
 }
 
 int GameApp::RunHeadless() {
-    while (!LimitReached()) _runtime->Tick(_runtime->VirtualFrameDelta());
+    while (!LimitReached()) {
+        if (const int signal = StopSignal()) {
+            Engine::Log::Info(std::string("Stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                              ": saving and shutting down.");
+            break;
+        }
+        _runtime->Tick(_runtime->VirtualFrameDelta());
+        // A run whose level cannot load would idle forever with nothing to play: it has failed.
+        if (const std::string& reason = _runtime->FatalReason(); !reason.empty()) {
+            Engine::Log::Error("The game cannot go on: " + reason);
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -15,8 +15,14 @@ public:
     // Opens the preferences store (and writes the saved player record back whole), points the
     // content loader at the assets and loads the start scene. Returns false (with an error logged) when the game cannot start.
     bool Start();
-    // Runs on the virtual clock until the frame or time limit (forever without one).
+    // Runs on the virtual clock until the frame or time limit (forever without one) or a stop
+    // signal. Returns the exit code: 0, or 1 when the game cannot go on (its level cannot load).
     int RunHeadless();
+    // SIGINT and SIGTERM then only ask the headless loop to stop, so that it ends through
+    // Shutdown and saves. Install before Start.
+    static void InstallStopSignals();
+    // The stop signal received so far, or 0.
+    static int StopSignal();
     // Saves what must survive the process (preferences).
     void Shutdown();
 

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/game/InstallPaths.h"
+#include "platform/content/Resources.h"
 #include "platform/text/Log.h"
 
 namespace Scorvale::Window {
+
+std::string DefaultFontPath() { return App::FindFontPath(Engine::Resources::Root()).string(); }
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontPath)
     : _renderer(renderer), _fontPath(std::move(fontPath)) {

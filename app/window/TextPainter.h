@@ -14,12 +14,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Scorvale::Window {
 
-// Where the font is looked for (the Debian package fonts-dejavu-core installs it there).
-inline constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The font installed with the content, else the system's (the Debian package fonts-dejavu-core).
+[[nodiscard]] std::string DefaultFontPath();
 
 class TextPainter {
 public:
-    explicit TextPainter(SDL_Renderer* renderer, std::string fontPath = DefaultFontPath);
+    explicit TextPainter(SDL_Renderer* renderer, std::string fontPath = DefaultFontPath());
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;

@@ -10,6 +10,7 @@
 
 namespace Scorvale {
 
+class BattleMaster;
 class LevelManagerMaster;
 
 // One per run, in the start scene; registered in the injection container at start-up.
@@ -22,6 +23,8 @@ public:
     Engine::Handle<Engine::Camera> vellupCamera;
     // The current level's round hub; it writes itself here when it is created.
     Engine::Handle<LevelManagerMaster> levelManager;
+    // The current level's battle hub; it writes itself here when it is created.
+    Engine::Handle<BattleMaster> battleMaster;
 
     // Set while a level is won or lost, until the next level is prepared.
     [[nodiscard]] bool GameOver() const { return _gameOver; }

@@ -93,6 +93,13 @@ public:
     // Raised after every frame (for front ends that draw it).
     Event<> FrameEnded;
 
+    // A failure the game cannot go on from (its level scene cannot be built): recorded for the
+    // front end, which ends a headless run with it. The first reason is kept.
+    void ReportFatal(std::string reason) {
+        if (_fatalReason.empty()) _fatalReason = std::move(reason);
+    }
+    [[nodiscard]] const std::string& FatalReason() const { return _fatalReason; }
+
     // --- used by the platform layer itself ---
     void ActivateComponents(std::vector<Component*> components);
     void DeactivateComponents(const std::vector<Component*>& components);
@@ -159,6 +166,7 @@ private:
     RoutineEntry* _running = nullptr;
     std::unique_ptr<SceneState> _scenes;
     Runtime* _previous = nullptr;
+    std::string _fatalReason;
 };
 
 }  // namespace Engine

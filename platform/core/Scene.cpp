@@ -134,6 +134,7 @@ void Runtime::AdvanceSceneOperations() {
     });
     if (!ok) {
         Log::Error("Scene '" + op.name + "' could not be loaded: " + error);
+        ReportFatal("scene '" + op.name + "' could not be loaded: " + error);
         for (SceneObject* r : scene.RootObjects()) DestroyObject(r);
         RemoveScene(&scene);
         a._failed = true;

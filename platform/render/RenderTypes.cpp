@@ -1,6 +1,8 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/content/FieldTable.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,6 +43,8 @@ void RegisterRenderTypes() {
     TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
     TypeRegistry::RegisterComponent<Camera>("Camera");
     TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
+    TypeRegistry::RegisterComponent<VirtualCamera>("VirtualCamera");
+    TypeRegistry::RegisterComponent<CameraBrain>("CameraBrain");
 }
 
 }  // namespace Engine

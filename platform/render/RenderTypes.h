@@ -22,7 +22,8 @@ struct EnumNames<PrimitiveMesh> {
 };
 
 
-// Registers MeshRenderer, LineRenderer and Camera under those names.
+// Registers MeshRenderer, LineRenderer, Camera, ParticleSystem, VirtualCamera and CameraBrain under
+// those names.
 void RegisterRenderTypes();
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/ui/UITypes.h"
 
+#include "platform/ui/autoplay/AutoplayButton.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -39,6 +40,7 @@ void RegisterUITypes() {
     TypeRegistry::RegisterComponent<UIButton>("UIButton");
     TypeRegistry::RegisterComponent<UIToggle>("UIToggle");
     TypeRegistry::RegisterComponent<UISlider>("UISlider");
+    TypeRegistry::RegisterComponent<AutoplayButton>("AutoplayButton");
 }
 
 }  // namespace Engine

@@ -19,6 +19,12 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(o.width, 600);
     EXPECT_EQ(o.height, 1200);
     EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_FALSE(o.digest);
+    EXPECT_FALSE(o.autoplay);
+    ASSERT_FALSE(ParseOptions({"--digest", "--autoplay", "--seconds", "86400"}, o));
+    EXPECT_TRUE(o.digest);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FLOAT_EQ(*o.seconds, 86400.0f);
 }
 
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -33,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Table, BadOptions,
                                            std::vector<std::string>{"--frames", "-3"},
                                            std::vector<std::string>{"--frames", "12x"},
                                            std::vector<std::string>{"--seconds", "nan"},
+                                           // A run must end: no endless or absurd time limits.
+                                           std::vector<std::string>{"--seconds", "inf"},
+                                           std::vector<std::string>{"--seconds", "infinity"},
+                                           std::vector<std::string>{"--seconds", "1e30"},
+                                           std::vector<std::string>{"--seconds", "86401"},
+                                           std::vector<std::string>{"--frames", "999999999"},
                                            std::vector<std::string>{"--seed", "abc"},
                                            std::vector<std::string>{"--size", "100"},
                                            std::vector<std::string>{"--size", "10x10"},

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -172,7 +176,18 @@ TEST_F(CommandLine, HeadlessRunLogsOnStderrWithLevelWordsAndNoColourOffATerminal
     }
 }
 
+// Why no pseudo-terminal can be opened here (a container without /dev/pts), or empty.
+std::string NoTerminalReason() {
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return std::string("no pseudo-terminal can be opened: ") + std::strerror(errno);
+    ::close(master);
+    ::close(slave);
+    return {};
+}
+
 TEST_F(CommandLine, TerminalShowsColoursUnlessNoColorIsSet) {
+    if (const std::string reason = NoTerminalReason(); !reason.empty()) GTEST_SKIP() << reason;
     const RunResult coloured = RunOnTerminal(Headless(2), {});
     EXPECT_EQ(coloured.exitCode, 0) << coloured.out;
     EXPECT_NE(coloured.out.find("\x1b["), std::string::npos) << coloured.out;
@@ -230,6 +245,96 @@ TEST_F(CommandLine, WithoutADisplayItSaysSoRunsHeadlessAndCanStillTakeAScreensho
     EXPECT_EQ(word(16), 207u);  // the image header's width and height
     EXPECT_EQ(word(20), 448u);
 #endif
+}
+
+// Without any home folder (HOME unset and no entry in the password database, as in many
+// containers) the game says what is missing and exits 1 instead of aborting.
+TEST_F(CommandLine, NoHomeFolderIsOneClearErrorAndExitOne) {
+    constexpr uid_t nobodyKnown = 61999;
+    if (::getuid() != 0 || ::getpwuid(nobodyKnown) != nullptr)
+        GTEST_SKIP() << "needs root to run as a user without a password entry";
+    const fs::path err = _dir / "stderr";
+    fs::permissions(_dir, fs::perms::all);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        ::dup2(fd, STDERR_FILENO);
+        if (::setgid(nobodyKnown) != 0 || ::setuid(nobodyKnown) != 0) ::_exit(120);
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        ::execl(SCORVALE_EXECUTABLE, SCORVALE_EXECUTABLE, "--headless", "--frames", "2", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    const int code = ExitCodeOf(pid);
+    const std::string text = ReadAll(err);
+    EXPECT_EQ(code, 1) << text;
+    EXPECT_NE(text.find("error: Cannot find a folder for the saved game"), std::string::npos) << text;
+    EXPECT_NE(text.find("--data-dir"), std::string::npos) << text;
+}
+
+// A stop signal ends a headless run through the normal shutdown: exit 0 and a final save (the
+// save replaces the file, so the file's inode changes).
+TEST_F(CommandLine, StopSignalsEndAHeadlessRunThroughTheSavingShutdown) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const fs::path data = _dir / ("data" + std::to_string(signal));
+        const fs::path file = data / "prefs.json";
+        const fs::path err = _dir / "stderr";
+        std::vector<std::string> args{SCORVALE_EXECUTABLE, "--headless", "--seconds", "86400", "--data-dir",
+                                      data.string()};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> envTexts = Environment({});
+        auto argv = Pointers(args);
+        auto envp = Pointers(envTexts);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // The start-up writes the record once; wait for it, then stop the run.
+        struct stat before {};
+        for (int i = 0; i < 2000 && ::stat(file.c_str(), &before) != 0; ++i) ::usleep(5000);
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        ::usleep(50000);
+        ::kill(pid, signal);
+        EXPECT_EQ(ExitCodeOf(pid), 0) << ReadAll(err);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_NE(before.st_ino, after.st_ino) << "no final save";
+        EXPECT_NE(ReadAll(err).find(signal == SIGINT ? "Stopped by SIGINT" : "Stopped by SIGTERM"), std::string::npos);
+    }
+}
+
+// A copy of the assets folder made of links, without the given files.
+fs::path AssetsWithout(const fs::path& where, const std::vector<std::string>& missing) {
+    const fs::path source = SCORVALE_ASSETS_DIR;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path relative = fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(where / relative);
+            continue;
+        }
+        bool skip = false;
+        for (const std::string& m : missing) skip = skip || relative == fs::path(m);
+        if (!skip) fs::create_symlink(entry.path(), where / relative);
+    }
+    return where;
+}
+
+TEST_F(CommandLine, AHeadlessRunWhoseLevelCannotLoadFailsWithTheReason) {
+    const fs::path assets = AssetsWithout(_dir / "assets", {"Scenes/Level1.json"});
+    RunResult r = Run({"--headless", "--seconds", "30", "--assets", assets.string(), "--data-dir",
+                       (_dir / "data").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("error: The game cannot go on: scene 'Level1' could not be loaded"), std::string::npos)
+        << r.err;
+
+    // A broken scene file says why, and fails the same way.
+    fs::remove(assets / "Scenes" / "Level1.json");
+    std::ofstream(assets / "Scenes" / "Level1.json") << "{\"kind\": \"scene\", \"objects\": [";
+    r = Run({"--headless", "--seconds", "30", "--assets", assets.string(), "--data-dir", (_dir / "data").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("The game cannot go on: scene 'Level1' could not be loaded"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(OffscreenUI, ClippedItemsDrawOnlyInsideTheClip) {
 }
 
 TEST_F(OffscreenUI, LabelTextIsDrawnInsideItsRectangle) {
-    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath;
+    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath();
     const Rect box{20, 80, 200, 40};
     for (UITextAlignment a : {UITextAlignment::Left, UITextAlignment::Center, UITextAlignment::Right}) {
         target.Paint(RenderList{}, {Label("Score 42", box, a)});
@@ -269,7 +269,7 @@ TEST_F(OffscreenUI, LabelTextIsDrawnInsideItsRectangle) {
 }
 
 TEST_F(OffscreenUI, GlyphEffectsMoveSingleCharacters) {
-    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath;
+    if (!target.HasFont()) GTEST_SKIP() << "no font installed at " << DefaultFontPath();
     UIDrawItem text = Label("", {20, 100, 200, 40});
     text.glyphEffects = true;
     text.glyphs = {{"A", "", Color::White(), 1, {0, 0}}, {"B", "", Color::White(), 1, {0, 100}}};

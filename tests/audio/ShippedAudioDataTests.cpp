@@ -19,7 +19,6 @@ using namespace Ruvo;
 
 namespace {
 
-// From the build, not from __FILE__: a shared compiler cache may hand out a relative file name.
 const std::filesystem::path AssetsDir = SCORVALE_ASSETS_DIR;
 
 // Every sound name the game's code passes, and the music tracks.

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+using namespace Engine;
+
+namespace {
+
+// A clip that moves "Arm" from x 0 to x 1 over its length, with events at the given times.
+std::shared_ptr<AnimationClip> MakeClip(float length, bool loop, std::vector<float> eventTimes, std::string name = "c") {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetName(std::move(name));
+    clip->SetLength(length);
+    clip->SetLoop(loop);
+    ClipTrack track;
+    track.part = "Arm";
+    track.keys = {{0, {0, 0, 0}, {0, 0, 0}}, {length, {1, 0, 0}, {0, 0, 90}}};
+    clip->SetTracks({track});
+    std::vector<ClipEvent> events;
+    for (std::size_t i = 0; i < eventTimes.size(); ++i)
+        events.push_back({eventTimes[i], "Attack", static_cast<int>(i)});
+    clip->SetEvents(std::move(events));
+    return clip;
+}
+
+class ClipPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = SceneObject::Create("Figure");
+        player = root->AddComponent<ClipPlayer>();
+        arm = SceneObject::Create("Arm");
+        arm->GetTransform().SetParent(&root->GetTransform(), false);
+        player->EventClipEvent.Subscribe([this](const ClipEvent& e) { raised.push_back(e.intParameter); });
+    }
+    [[nodiscard]] float ArmX() const { return arm->GetTransform().LocalPosition().x; }
+
+    Runtime runtime;
+    SceneObject* root = nullptr;
+    SceneObject* arm = nullptr;
+    ClipPlayer* player = nullptr;
+    std::vector<int> raised;
+};
+
+TEST_F(ClipPlayerTest, PosesThePartAndRaisesEachEventOncePerPass) {
+    auto clip = MakeClip(1.0f, false, {0.0f, 0.25f, 0.5f});
+    int ends = 0;
+    player->Play(clip)->SetOnEnd([&] { ++ends; });
+    player->Advance(0.1f);
+    EXPECT_NEAR(ArmX(), 0.1f, 1e-4f);
+    EXPECT_EQ(raised, (std::vector<int>{0}));
+    player->Advance(0.4f);  // reaches 0.5 exactly: the event at 0.5 is passed
+    EXPECT_EQ(raised, (std::vector<int>{0, 1, 2}));
+    player->Advance(2.0f);
+    EXPECT_NEAR(ArmX(), 1.0f, 1e-4f);  // held at the last pose
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(player->CurrentState()->Ended());
+    player->Advance(1.0f);
+    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ClipPlayerTest, ALoopedClipRaisesItsEventsOnEveryLoop) {
+    auto clip = MakeClip(0.5f, true, {0.2f});
+    int ends = 0;
+    player->Play(clip)->SetOnEnd([&] { ++ends; });
+    player->Advance(1.3f);  // 0.2, 0.7, 1.2
+    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(ends, 1);  // the callback runs once
+    EXPECT_NEAR(player->CurrentState()->Time(), 0.3f, 1e-4f);
+}
+
+TEST_F(ClipPlayerTest, SpeedScalesTheClipAndPlayingAnEndedClipStartsItAgain) {
+    auto clip = MakeClip(1.0f, false, {0.9f});
+    ClipState* state = player->Play(clip);
+    state->SetSpeed(2);
+    player->Advance(0.5f);
+    EXPECT_TRUE(state->Ended());
+    EXPECT_EQ(raised.size(), 1u);
+    player->Play(clip);
+    EXPECT_FLOAT_EQ(player->CurrentState()->Time(), 0);
+    player->Advance(0.95f);
+    EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST_F(ClipPlayerTest, AFadeMixesTheClipsAndOnlyTheCurrentOneCallsOut) {
+    auto strike = MakeClip(1.0f, false, {0.5f}, "strike");
+    auto idle = std::make_shared<AnimationClip>();
+    idle->SetLength(1);
+    idle->SetLoop(true);
+    ClipTrack still;
+    still.part = "Arm";
+    still.keys = {{0, {-1, 0, 0}, {0, 0, 0}}};
+    idle->SetTracks({still});
+    bool strikeEnded = false;
+    player->Play(strike)->SetOnEnd([&] { strikeEnded = true; });
+    player->Advance(0.2f);
+    player->Play(idle, 0.4f);
+    EXPECT_EQ(player->StateCount(), 2u);
+    player->Advance(0.2f);  // half way: strike at x 0.4 weight 0.5, idle at -1 weight 0.5
+    EXPECT_NEAR(ArmX(), (0.4f - 1.0f) / 2, 0.05f);
+    player->Advance(0.5f);  // the strike passes its event and its end while fading out
+    EXPECT_TRUE(raised.empty());
+    EXPECT_FALSE(strikeEnded);
+    EXPECT_EQ(player->StateCount(), 1u);
+    EXPECT_NEAR(ArmX(), -1.0f, 1e-4f);
+}
+
+TEST_F(ClipPlayerTest, ACalloutThatPlaysAnotherClipStopsTheWalkOverTheOldOne) {
+    auto strike = MakeClip(1.0f, false, {0.2f, 0.4f});
+    auto other = MakeClip(1.0f, false, {}, "other");
+    player->EventClipEvent.Subscribe([&](const ClipEvent&) { player->Play(other); });
+    player->Play(strike);
+    player->Advance(0.5f);
+    EXPECT_EQ(raised, (std::vector<int>{0}));
+    EXPECT_EQ(&player->CurrentState()->Clip(), other.get());
+}
+
+TEST_F(ClipPlayerTest, StopEndsEveryClipAndKeepsThePose) {
+    player->Play(MakeClip(1.0f, false, {0.8f}));
+    player->Advance(0.5f);
+    player->Stop();
+    EXPECT_EQ(player->CurrentState(), nullptr);
+    player->Advance(1.0f);
+    EXPECT_NEAR(ArmX(), 0.5f, 1e-4f);
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(ClipPlayerTest, RunsFromTheFrameLoopInScaledTime) {
+    player->Play(MakeClip(1.0f, false, {0.5f}));
+    runtime.RunFrames(40);  // 40 / 60 s
+    EXPECT_EQ(raised.size(), 1u);
+    EXPECT_NEAR(ArmX(), 40.0f / 60.0f, 0.02f);
+}
+
+TEST(AnimationCurve, ReadsBetweenKeysAndHoldsBeyondThem) {
+    AnimationCurve curve({{2, 1.5f}, {0, 0.5f}, {1, 1}});  // unordered keys are sorted
+    EXPECT_FLOAT_EQ(curve.Evaluate(-1), 0.5f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 1.25f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(10), 1.5f);
+    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3), 0);
+}
+
+}  // namespace
