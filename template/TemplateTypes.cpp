@@ -9,11 +9,13 @@
 #include "template/config/RemoteConfig.h"
 #include "template/stats/StatsWrapper.h"
 #include "template/GameServices.h"
+#include "template/NameData.h"
 
 namespace Kestrune {
 
 void RegisterTemplateTypes() {
     Engine::TypeRegistry::RegisterComponent<Game>("Game");
+    Engine::TypeRegistry::RegisterAsset<NameData>("NameData");
     // The start scene's two UI roots; the canvas is kept by Game but not registered.
     GameServices::FindInScenes<Engine::UIRoot>("UiRoot");
     GameServices::FindInScenesUnregistered<Engine::Canvas>("Canvas");

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -303,6 +304,35 @@ TEST_F(CommandLine, StopSignalsEndAHeadlessRunThroughTheSavingShutdown) {
         EXPECT_NE(before.st_ino, after.st_ino) << "no final save";
         EXPECT_NE(ReadAll(err).find(signal == SIGINT ? "Stopped by SIGINT" : "Stopped by SIGTERM"), std::string::npos);
     }
+}
+
+// A second game on the same data folder says so and leaves the first one's file alone.
+TEST_F(CommandLine, ASecondInstanceOnTheDataFolderRunsWithoutSaving) {
+    const fs::path file = _dir / "data" / "prefs.json";
+    auto first = Engine::PrefsStore::OpenFile(file);
+    first->SetInt("levelIndex", 7);
+    ASSERT_TRUE(first->Save());
+    const std::string saved = ReadAll(file);
+    const RunResult r = Run(Headless(30));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: Prefs: another instance of the game is using the data folder"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadAll(file), saved);
+}
+
+// The self-playing run is reproducible under a seed, and the seed matters.
+TEST_F(CommandLine, AutoplayDigestRepeatsForASeedAndDiffersForAnother) {
+    auto digest = [&](int seed, int run) {
+        const RunResult r = Run({"--headless", "--autoplay", "--seconds", "20", "--seed", std::to_string(seed),
+                                 "--digest", "--data-dir", (_dir / ("d" + std::to_string(seed) + "-" + std::to_string(run))).string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("digest ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        return r.out;
+    };
+    const std::string first = digest(1, 1);
+    EXPECT_EQ(digest(1, 2), first);
+    EXPECT_NE(digest(2, 1), first);
 }
 
 // A copy of the assets folder made of links, without the given files.
