@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "template/stats/StatsWrapper.h"
 
 namespace Scorvale::Screens {
 
@@ -45,7 +46,7 @@ struct ScreensHooks {
     static inline std::function<void(std::function<void()> shown)> coverThen;
     // Opens the rate-us popup with its one-shot close callback; false when there is none.
     static inline std::function<bool(std::function<void()> onClose)> openRateUs;
-    // An analytics event by its track id name ("LevelStart", "LevelCompleted", "LevelFailed")
+    // Replaces the analytics hub: an event by its track id name ("LevelStart", "LevelCompleted", "LevelFailed")
     // with its (name, value) pairs in order.
     static inline std::function<void(const std::string& event, const std::vector<std::pair<std::string, std::string>>& pairs)>
         track;
@@ -62,8 +63,12 @@ struct ScreensHooks {
         coverThen = nullptr;
         track = nullptr;
     }
+    // Through the hook when set (tests), else the analytics hub.
     static void Track(const std::string& event, const std::vector<std::pair<std::string, std::string>>& pairs) {
-        if (track) track(event, pairs);
+        if (track)
+            track(event, pairs);
+        else
+            Kestrune::StatsWrapper::Track(std::string_view(event), pairs);
     }
 };
 
