@@ -19,6 +19,9 @@
 #include "gameplay/flow/GameManagerGameStart.h"
 #include "gameplay/flow/GameManagerLevel.h"
 #include "gameplay/flow/GameManagerLeveling.h"
+#include "gameplay/flow/GameManagerDebriefing.h"
+#include "gameplay/flow/GameManagerGameOver.h"
+#include "gameplay/flow/GameManagerMoney.h"
 #include "gameplay/rounds/LevelManagerBalls.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/rounds/LevelManagerRounds.h"
@@ -31,6 +34,7 @@
 #include "gameplay/shooter/ShootMaster.h"
 #include "gameplay/shooter/ShootPredict.h"
 #include "gameplay/shooter/ShootTimeScale.h"
+#include "gameplay/field/VellupCamera.h"
 #include "gameplay/field/VellupFieldSpawner.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -45,6 +49,7 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterAsset<BlockData>("BlockData");
     TypeRegistry::RegisterAsset<LevelsLibrary>("LevelsLibrary");
     TypeRegistry::RegisterComponent<BlockMaster>("BlockMaster");
+    TypeRegistry::RegisterComponent<VellupCamera>("VellupCamera");
     TypeRegistry::RegisterComponent<BlockCollisions>("BlockCollisions");
     TypeRegistry::RegisterComponent<BlockHealth>("BlockHealth");
     TypeRegistry::RegisterComponent<BlockBouncer>("BlockBouncer");
@@ -74,6 +79,9 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterComponent<GameManagerGameStart>("GameManagerGameStart");
     TypeRegistry::RegisterComponent<GameManagerLevel>("GameManagerLevel");
     TypeRegistry::RegisterComponent<GameManagerLeveling>("GameManagerLeveling");
+    TypeRegistry::RegisterComponent<GameManagerDebriefing>("GameManagerDebriefing");
+    TypeRegistry::RegisterComponent<GameManagerGameOver>("GameManagerGameOver");
+    TypeRegistry::RegisterComponent<GameManagerMoney>("GameManagerMoney");
 }
 
 }  // namespace Scorvale
