@@ -11,6 +11,15 @@
 #include "screens/common/ResizeScreenHandler.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/in_game/ButtonsBar.h"
+#include "screens/in_game/CashBar.h"
+#include "screens/in_game/CrossChair.h"
+#include "screens/in_game/InGameController.h"
+#include "screens/in_game/InGameView.h"
+#include "screens/in_game/LevelProgress.h"
+#include "screens/transition/PreloaderView.h"
+#include "screens/transition/TransitionController.h"
+#include "screens/transition/TransitionView.h"
 #include "screens/touch_stick/TouchStickController.h"
 #include "screens/touch_stick/TouchStickView.h"
 #include "template/ControllerCatalog.h"
@@ -25,12 +34,21 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ResizeScreenHandler>("ResizeScreenHandler");
     Engine::TypeRegistry::RegisterComponent<FlyingLabel>("FlyingLabel");
     Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
+    Engine::TypeRegistry::RegisterComponent<TransitionView>("TransitionView");
+    Engine::TypeRegistry::RegisterComponent<PreloaderView>("PreloaderView");
+    Engine::TypeRegistry::RegisterComponent<InGameView>("InGameView");
+    Engine::TypeRegistry::RegisterComponent<CashBar>("CashBar");
+    Engine::TypeRegistry::RegisterComponent<ButtonsBar>("ButtonsBar");
+    Engine::TypeRegistry::RegisterComponent<LevelProgress>("LevelProgress");
+    Engine::TypeRegistry::RegisterComponent<CrossChair>("CrossChair");
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
+    Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
+    Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
     Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");

@@ -1,6 +1,9 @@
 #include "utilities/UtilitiesTypes.h"
 
 #include "platform/content/TypeRegistry.h"
+#include "utilities/drop/DropItem.h"
+#include "utilities/variables/IntVariable.h"
+#include "utilities/variables/IntVariableUI.h"
 #include "template/GameServices.h"
 #include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
@@ -12,6 +15,12 @@ namespace Scorvale::Utilities {
 void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<Settings>("Settings");
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
+    Engine::TypeRegistry::RegisterAsset<IntVariable>("IntVariable");
+    Engine::TypeRegistry::RegisterComponent<IntVariableUIText>("IntVariableUIText");
+    Engine::TypeRegistry::RegisterComponent<IntVariableUIIcon>("IntVariableUIIcon");
+    Engine::TypeRegistry::RegisterComponent<IntVariableUIProgress>("IntVariableUIProgress");
+    Engine::TypeRegistry::RegisterComponent<IntVariableUIEffect>("IntVariableUIEffect");
+    Engine::TypeRegistry::RegisterComponent<DropItem>("DropItem");
     Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");
