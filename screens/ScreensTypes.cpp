@@ -19,6 +19,7 @@
 #include "screens/game_over/GameOverView.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/lobby/LobbyView.h"
+#include "screens/lobby/TutorialHints.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
@@ -68,6 +69,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
+    Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
+    Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
     Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");

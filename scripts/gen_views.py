@@ -231,7 +231,14 @@ def lobby():
     bottom = obj("Bottom", [comp("UISprite", cid="bottomWidget", width=680, height=230, depth=2, color=PANEL,
                                  spriteName="card", type=1)], [
         label("Hint", 460, 100, "Tap to start", 72, INK, 4, position=(50, 24)),
-        sprite("Hand", 120, 120, "hand", WHITE, 4, position=(-230, 28)),
+        obj("TapHint", [comp("UIWidget", width=160, height=160, depth=3),
+                        comp("TutorialTapToPlay", handPivot=ref("handPivot"), rotationDuration=0.35,
+                             fromRotation=[0, 0, 0], toRotation=[0, 0, 18],
+                             rotationCurve={"keys": [[0, 0], [1, 1]], "smooth": True}, handWave=ref("waveSprite"),
+                             fromScale=[0.4, 0.4, 0.4], toScale=[1.3, 1.3, 1.3])], [
+            sprite("Wave", 130, 130, "ring", [0.42, 0.3, 0.86, 1], 3, oid="wave", position=(8, 40)),
+            obj("HandPivot", [], [sprite("Hand", 120, 120, "hand", WHITE, 4, position=(0, 0))], oid="handPivot"),
+        ], position=(-230, 28)),
     ], oid="bottom", position=(0, -800))
     write("LobbyView/LobbyView", root("LobbyView", [
         comp("LobbyView", top=ref("topWidget"), bottom=ref("bottomWidget"), lblLevel=ref("levelLabel"),
