@@ -84,8 +84,32 @@ def walls():
     ]}
 
 
+COIN_LAYER = 9
+
+
+def coin(n, position, amount):
+    """A coin a ball collects on contact: a trigger on the root, the gold disc on a child. It
+    carries a pool object, so a flown coin is put away on arrival."""
+    oid = "coin%d" % n
+    return {"id": oid, "name": "Coin", "layer": COIN_LAYER, "position": position,
+            "components": [
+                {"type": "SphereCollider", "id": oid + "_trigger", "fields": {"isTrigger": True, "radius": 0.28}},
+                {"type": "Money", "fields": {"amount": amount, "collider": {"ref": oid + "_trigger"},
+                                             "collectMask": 1 << BALL_LAYER}},
+                {"type": "DropItem"}, {"type": "PoolObject"}],
+            "children": [{"name": "Disc", "layer": COIN_LAYER, "rotation": [90, 0, 0], "scale": [0.36, 0.04, 0.36],
+                          "components": [{"type": "MeshRenderer",
+                                          "fields": {"mesh": "Cylinder", "color": [1, 0.78, 0.12, 1]}}]}]}
+
+
+def coins(y0):
+    """Coins in the gaps of the specials' rows (every layout has some)."""
+    spots = [(-1.0, y0 - 0.6), (1.0, y0 - 0.6), (0.0, y0 - 1.8), (-2.2, y0 - 1.2), (2.2, y0 - 1.2)]
+    return {"name": "Coins", "children": [coin(n, [x, round(y, 3), 0], 5) for n, (x, y) in enumerate(spots)]}
+
+
 # Layouts: (design, x, y, facing) rows; teleports come in pairs "tpA"/"tpB".
-def layout(index, blocks):
+def layout(index, blocks, coin_row):
     children = []
     for n, entry in enumerate(blocks):
         name, x, y = entry[0], entry[1], entry[2]
@@ -94,7 +118,7 @@ def layout(index, blocks):
         target = {"tpA": "tpB", "tpB": "tpA"}.get(oid)
         children.append(block(name, oid, [x, y, 0], facing, target))
     return {"kind": "template", "root": {"name": "Field%d" % index, "children": [
-        walls(), {"name": "Blocks", "children": children}]}}
+        walls(), {"name": "Blocks", "children": children}, coins(coin_row)]}}
 
 
 def specials(y0):
@@ -117,6 +141,7 @@ def grid(rows, cols, y0, design_for):
     return out
 
 
+COIN_ROWS = [2.0, 2.2, 2.4, 2.6, 2.8]  # each layout's specials row
 LAYOUTS = [
     specials(2.0) + grid(2, 5, -1.6, lambda r, c: "Normal1") + [("Indestructible", 0.0, -3.4)],
     specials(2.2) + grid(3, 6, -1.2, lambda r, c: "Normal2" if r == 0 else "Normal1") + [("Indestructible", -1.5, -3.5), ("Indestructible", 1.5, -3.5)],
@@ -201,7 +226,7 @@ def main():
         write("Blocks/" + name, {"kind": "template", "root": block(name, "block", [0, 0, 0])})
     write("Ball", ball())
     for i, blocks in enumerate(LAYOUTS, 1):
-        write("Fields/Field%d" % i, layout(i, blocks))
+        write("Fields/Field%d" % i, layout(i, blocks, COIN_ROWS[i - 1]))
     path = os.path.join(ROOT, "..", "Scenes", "Level1.json")
     with open(path, "w") as f:
         json.dump(level_scene(), f, indent=1)
