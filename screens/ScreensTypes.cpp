@@ -11,6 +11,7 @@
 #include "screens/common/ResizeScreenHandler.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/common/UpgradeButton.h"
 #include "screens/in_game/ButtonsBar.h"
 #include "screens/in_game/CashBar.h"
 #include "screens/in_game/CrossChair.h"
@@ -41,6 +42,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ButtonsBar>("ButtonsBar");
     Engine::TypeRegistry::RegisterComponent<LevelProgress>("LevelProgress");
     Engine::TypeRegistry::RegisterComponent<CrossChair>("CrossChair");
+    Engine::TypeRegistry::RegisterComponent<UpgradeButton>("UpgradeButton");
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
