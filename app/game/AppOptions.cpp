@@ -24,6 +24,9 @@ std::string UsageText() {
            "  --assets DIR        folder of the game content\n"
            "  --size WxH          window size in pixels (default 414x896)\n"
            "  --screenshot FILE   write the last frame to a PNG file (window front end)\n"
+           "  --analytics-journal append the analytics events (never sent anywhere) as JSON lines\n"
+           "                      to $XDG_STATE_HOME/scorvale/analytics.jsonl; the SDK key, if\n"
+           "                      any, comes from the environment variable SCORVALE_ANALYTICS_KEY\n"
            "Test facilities (for reproducible self-playing runs):\n"
            "  --autoplay          the player's side aims and fires by itself and presses through\n"
            "                      the screens, so a headless run plays a whole game\n"
@@ -52,6 +55,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             out.digest = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--analytics-journal") {
+            out.analyticsJournal = true;
         } else if (a == "--version") {
             out.version = true;
         } else if (a == "--frames") {

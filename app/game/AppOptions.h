@@ -17,6 +17,8 @@ struct AppOptions {
     bool digest = false;
     bool autoplay = false;
     std::optional<int> levels;       // quit once this many levels are played (with --autoplay)
+    // Append every analytics event as a JSON line to $XDG_STATE_HOME/scorvale/analytics.jsonl.
+    bool analyticsJournal = false;
     std::uint64_t seed = 0x5C0E5EED;
     std::string dataDir;             // preferences folder; empty means the user's data folder
     std::string assetsDir;           // content folder; empty means the built-in default

@@ -1,6 +1,7 @@
 #include "app/game/GameApp.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -11,10 +12,11 @@
 #include "app/game/LevelCounter.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
-#include "framework/camera/CameraShakeTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
+#include "platform/analytics/AnalyticsSdk.h"
 #include "platform/text/Log.h"
 #include "platform/content/Prefs.h"
 #include "platform/math/Random.h"
@@ -25,6 +27,7 @@
 #include "template/LevelTypes.h"
 #include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
+#include "template/stats/StatsWrapper.h"
 #include "utilities/UtilitiesTypes.h"
 #include "utilities/pools/UtilitiesTypesPools.h"
 
@@ -84,7 +87,7 @@ bool GameApp::Start() {
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
     Engine::RegisterUITypes();
-    Hoxmire::RegisterFrameworkTypesShake();
+    Hoxmire::RegisterFrameworkTypes();
     Kestrune::RegisterTemplateTypes();
     Kestrune::RegisterTemplateTypesLevels();
     Ruvo::RegisterAudioTypes();
@@ -103,12 +106,22 @@ bool GameApp::Start() {
     Engine::Resources::SetRoot(assetsDir);
     Engine::Log::Info("Content folder: " + assetsDir.string());
     Engine::Resources::InstallSceneBuilder();
+    ConfigureAnalytics();
     // The start scene stays loaded for the whole run; its Game boots everything else.
     if (!Engine::SceneManager::LoadScene("Start")) {
         Engine::Log::Error("The start scene \"Start\" could not be loaded");
         return false;
     }
     return true;
+}
+
+void GameApp::ConfigureAnalytics() {
+    Engine::AnalyticsSdk::SetJournalEnabled(_options.analyticsJournal);
+    // The SDK key is a deployment secret: the shipped settings leave it empty and it comes from
+    // the environment, into memory only.
+    const char* key = std::getenv("SCORVALE_ANALYTICS_KEY");
+    if (!key || !*key) return;
+    if (const auto settings = Kestrune::StatsWrapper::Settings()) settings->apiKey = key;
 }
 
 bool GameApp::LimitReached() const {

@@ -43,6 +43,8 @@ public:
     const AppOptions& Options() const { return _options; }
     // True once the frame, time or level limit of the options is reached.
     bool LimitReached() const;
+    // The analytics journal switch and the SDK key from the environment.
+    void ConfigureAnalytics();
 
 private:
     struct Services;
