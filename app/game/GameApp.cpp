@@ -10,6 +10,7 @@
 
 #include "app/game/AutoplayDriver.h"
 #include "app/game/LevelCounter.h"
+#include "app/game/ScreenPreview.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -55,6 +56,7 @@ struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
     LevelCounter levels;
+    std::unique_ptr<ScreenPreview> preview;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -157,6 +159,10 @@ int GameApp::RunHeadless() {
 
 void GameApp::BeforeFrame() {
     _services->levels.Follow();
+    if (!_options.show.empty()) {
+        if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
+        _services->preview->BeforeFrame(*_runtime);
+    }
     if (!_options.autoplay) return;
     if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
     _services->autoplay->BeforeFrame(*_runtime);
