@@ -29,6 +29,7 @@
 #include "screens/common/ScreenLinks.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/common/UpgradeButton.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/settings/SettingsToggle.h"
 #include "screens/settings/SettingsView.h"
@@ -63,6 +64,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ButtonsBar>("ButtonsBar");
     Engine::TypeRegistry::RegisterComponent<LevelProgress>("LevelProgress");
     Engine::TypeRegistry::RegisterComponent<CrossChair>("CrossChair");
+    Engine::TypeRegistry::RegisterComponent<UpgradeButton>("UpgradeButton");
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
