@@ -17,6 +17,8 @@
 #include "screens/flying_coins/FlyingCoin.h"
 #include "screens/game_over/GameOverController.h"
 #include "screens/game_over/GameOverView.h"
+#include "screens/leveling/LevelingController.h"
+#include "screens/leveling/LevelingView.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/TutorialHints.h"
@@ -84,6 +86,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<TweenScale>("TweenScale");
     Engine::TypeRegistry::RegisterComponent<MatchMakingView>("MatchMakingView");
     Engine::TypeRegistry::RegisterComponent<BattleCompleteView>("BattleCompleteView");
+    Engine::TypeRegistry::RegisterComponent<LevelingView>("LevelingView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
@@ -96,6 +99,7 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+    Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
