@@ -3,6 +3,7 @@
 #include "gameplay/settings/BackgroundsLibrary.h"
 #include "gameplay/field/CakeJumpAnimation.h"
 #include "gameplay/field/CakeShakeAnimation.h"
+#include "gameplay/duel/DuelTypes.h"
 #include "gameplay/progression/CharacterData.h"
 #include "gameplay/settings/GameSettings.h"
 #include "gameplay/progression/LeagueSettings.h"
@@ -26,6 +27,7 @@ void RegisterGameplayTypes() {
     TypeRegistry::RegisterAsset<CharacterData>("CharacterData");
     TypeRegistry::RegisterAsset<LeagueSettings>("LeagueSettings");
     TypeRegistry::RegisterAsset<SkinsLibrary>("SkinsLibrary");
+    RegisterDuelTypes();
 }
 
 }  // namespace Scorvale

@@ -2,6 +2,8 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
+#include "utilities/camera/CameraController.h"
+#include "utilities/camera/CameraTarget.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
 #include "utilities/settings/SharedData.h"
@@ -11,6 +13,11 @@ namespace Scorvale::Utilities {
 void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<Settings>("Settings");
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
+    Engine::TypeRegistry::RegisterComponent<CameraController>("CameraController");
+    Engine::TypeRegistry::RegisterComponent<RemoteVirtualCamera>("RemoteVirtualCamera");
+    Engine::TypeRegistry::RegisterComponent<UpdateCameraTarget>("UpdateCameraTarget");
+    // The start scene's camera rig, registered for the rounds and the level flow.
+    Kestrune::GameServices::FindInScenes<CameraController>("CameraController");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");
 }
