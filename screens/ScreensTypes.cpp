@@ -2,6 +2,9 @@
 
 #include "framework/entities/HoxEntity.h"
 #include "platform/content/TypeRegistry.h"
+#include "screens/flying_coins/FlyingCoin.h"
+#include "screens/flying_coins/FlyingCoinsController.h"
+#include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
@@ -9,6 +12,8 @@
 #include "screens/health_bar/HealthBarController.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/touch_stick/TouchStickController.h"
+#include "screens/touch_stick/TouchStickView.h"
 #include "template/ControllerCatalog.h"
 #include "template/GameServices.h"
 
@@ -23,9 +28,14 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
     Engine::TypeRegistry::RegisterComponent<HealthBarView>("HealthBarView");
     Engine::TypeRegistry::RegisterComponent<HealthBarItem>("HealthBarItem");
+    Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
+    Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
+    Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
+    Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
+    Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
     Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
 }

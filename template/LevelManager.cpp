@@ -120,11 +120,17 @@ int LevelManager::SelectRandomLevel() {
     float total = 0;
     for (const auto& item : _randomLevels) total += item.probability;
     const float r = Hoxmire::HoxRandom::Range(0.0f, total);
-    // The last item answers when rounding leaves r just past the running sums.
+    // Items of weight 0 (the level just picked) are passed over while any other has weight: a draw
+    // landing exactly on the edge of their empty range must not bring the same level back. The
+    // last item with weight answers when rounding leaves r just past the running sums.
+    const bool anyWeight = total > 0;
     std::size_t picked = _randomLevels.size() - 1;
+    if (anyWeight)
+        while (picked > 0 && !(_randomLevels[picked].probability > 0)) --picked;
     float s = 0;
     for (std::size_t i = 0; i < _randomLevels.size(); ++i) {
         const float p = _randomLevels[i].probability;
+        if (anyWeight && !(p > 0)) continue;
         if (s <= r && r <= s + p) {
             picked = i;
             break;

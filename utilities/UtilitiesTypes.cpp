@@ -4,6 +4,7 @@
 #include "template/GameServices.h"
 #include "utilities/camera/CameraController.h"
 #include "utilities/camera/CameraTarget.h"
+#include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
 #include "utilities/settings/SharedData.h"
@@ -18,6 +19,7 @@ void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<UpdateCameraTarget>("UpdateCameraTarget");
     // The start scene's camera rig, registered for the rounds and the level flow.
     Kestrune::GameServices::FindInScenes<CameraController>("CameraController");
+    Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");
 }

@@ -7,6 +7,8 @@
 
 #include "app/game/InstallPaths.h"
 
+#include "app/game/AutoplayDriver.h"
+#include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
 #include "framework/camera/CameraShakeTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
@@ -47,6 +49,7 @@ int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
 
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
+    std::unique_ptr<AutoplayDriver> autoplay;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -120,6 +123,7 @@ int GameApp::RunHeadless() {
                               ": saving and shutting down.");
             break;
         }
+        BeforeFrame();
         _runtime->Tick(_runtime->VirtualFrameDelta());
         // A run whose level cannot load would idle forever with nothing to play: it has failed.
         if (const std::string& reason = _runtime->FatalReason(); !reason.empty()) {
@@ -130,9 +134,22 @@ int GameApp::RunHeadless() {
     return 0;
 }
 
+void GameApp::BeforeFrame() {
+    if (!_options.autoplay) return;
+    if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
+    _services->autoplay->BeforeFrame(*_runtime);
+}
+
+std::string GameApp::DigestLine() {
+    static Engine::PrefsStore empty;
+    return ComputeDigest(*_runtime, _services->prefs ? *_services->prefs : empty).Line();
+}
+
 void GameApp::Shutdown() {
     if (_stopped) return;
     _stopped = true;
+    // The digest covers the store as it is saved now.
+    if (_options.digest && _services->prefs) std::printf("%s\n", DigestLine().c_str());
     if (_services->prefs) _services->prefs->Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Brings the game up on a runtime: preferences, content, the start scene; and runs it headless.
 #include <memory>
+#include <string>
 
 #include "app/game/AppOptions.h"
 #include "platform/core/Runtime.h"
@@ -23,8 +24,14 @@ public:
     static void InstallStopSignals();
     // The stop signal received so far, or 0.
     static int StopSignal();
-    // Saves what must survive the process (preferences).
+    // Saves what must survive the process (preferences); with --digest, first prints the digest
+    // line of the final state on stdout.
     void Shutdown();
+    // With --autoplay, queues the self-playing side's pointer events; front ends call it before
+    // each frame.
+    void BeforeFrame();
+    // The --digest line of the state now.
+    [[nodiscard]] std::string DigestLine();
 
     Engine::Runtime& GetRuntime() { return *_runtime; }
     const AppOptions& Options() const { return _options; }

@@ -87,7 +87,7 @@ std::vector<Vector2> FillShape(const UIDrawItem& item) {
 }
 }  // namespace
 
-UIPainter::UIPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+UIPainter::UIPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer), _atlas(renderer) {}
 
 void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int height) {
     const float h = static_cast<float>(height);
@@ -115,9 +115,9 @@ void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int heigh
 }
 
 void UIPainter::Sprite(const UIDrawItem& item, float height) {
-    // Pictures come with the sprite atlas; until then a named sprite shows as its shape.
     if (item.sprite.empty() && !item.drawWhenMissing) return;
     const std::vector<Vector2> shape = FillShape(item);
+    if (_atlas.Draw(item, shape, height)) return;
     if (shape.size() < 3) return;
     const Vector2 centre = item.rect.Center();
     const float a = item.rotation * Engine::Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
@@ -218,6 +218,12 @@ void UIPainter::Glyphs(const UIDrawItem& item, float height) {
         const float top = top0 + static_cast<float>(lineHeight) * static_cast<float>(p.line) - g.offset.y;
         if (!g.sprite.empty()) {
             const float s = static_cast<float>(size) * g.scale;
+            UIDrawItem icon;
+            icon.sprite = g.sprite;
+            icon.color = g.color;
+            icon.rect = Rect{left + (static_cast<float>(size) - s) / 2,
+                             height - (top + (static_cast<float>(lineHeight) + s) / 2), s, s};
+            if (_atlas.Draw(icon, FillShape(icon), height)) continue;
             FillSquare(left + (static_cast<float>(size) - s) / 2, top + (static_cast<float>(lineHeight) - s) / 2, s,
                        g.color);
         } else {

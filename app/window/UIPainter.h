@@ -2,6 +2,7 @@
 // Draws the UI draw list (platform/UIDrawItem.h) of both UI systems onto an SDL renderer.
 #include <vector>
 
+#include "app/window/AtlasPainter.h"
 #include "app/window/TextPainter.h"
 #include "platform/ui/UIDrawItem.h"
 
@@ -9,9 +10,9 @@ struct SDL_Renderer;
 
 namespace Scorvale::Window {
 
-// Sprites are drawn as shapes of their final colour: the rectangle (rotated), the filled part of
-// it for filled sprites (bars, radial timers). Until sprite pictures are loaded, a named sprite is
-// drawn as such a shape; an unnamed one only when the item asks for it (drawWhenMissing). Texts
+// Sprites are drawn from the sprite atlas (AtlasPainter); a name the atlas lacks is drawn as a
+// shape of its final colour: the rectangle (rotated), the filled part of it for filled sprites
+// (bars, radial timers); an unnamed one only when the item asks for it (drawWhenMissing). Texts
 // are drawn in DejaVu Sans, one line per "\n", glyph by glyph when they carry glyph effects; text
 // rotation is not drawn.
 class UIPainter {
@@ -29,6 +30,7 @@ private:
 
     SDL_Renderer* _renderer;
     TextPainter _text;
+    AtlasPainter _atlas;
 };
 
 }  // namespace Scorvale::Window

@@ -4,6 +4,7 @@
 
 #include "framework/delayed/HoxDelayed.h"
 #include "platform/core/Time.h"
+#include "platform/text/Log.h"
 
 namespace Hoxmire {
 
@@ -101,7 +102,6 @@ void HoxDelayedCallScenario::RemovedFromEngine() { Clear(); }
 
 void HoxDelayedCallScenario::Execute() {
     HoxBaseScenario::Execute();
-    std::exception_ptr firstError;
     {
         WalkLock lock(*this);
         const float deltaTime = Engine::Time::DeltaTime();
@@ -112,10 +112,15 @@ void HoxDelayedCallScenario::Execute() {
             std::shared_ptr<DelayedCall> call = _delayedCalls[i];
             if (call->_cancelled) continue;
             bool done = false;
+            // A failing action costs only itself: it is logged and dropped, and the walk and the
+            // systems after this scenario in the frame go on.
             try {
                 done = call->Update(deltaTime);
+            } catch (const std::exception& e) {
+                Engine::Log::Exception(e, "HoxDelayed");
+                done = true;
             } catch (...) {
-                if (!firstError) firstError = std::current_exception();
+                Engine::Log::Error("HoxDelayed: unknown exception");
                 done = true;
             }
             // The action may have cleared the list; only erase the entry that is still this call.
@@ -123,7 +128,6 @@ void HoxDelayedCallScenario::Execute() {
                 _delayedCalls.erase(_delayedCalls.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    if (firstError) std::rethrow_exception(firstError);
 }
 
 }  // namespace Hoxmire

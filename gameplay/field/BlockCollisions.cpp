@@ -21,17 +21,34 @@ void BlockCollisions::OnDisable() {
     if (_blockMaster) _blockMaster->EventDisableCollider.Unsubscribe(_onDisableCollider);
     // Routines stop with the component; a lasting contact starts a fresh delay when it comes back.
     _stayRoutine = {};
+    _windowRoutine = {};
+    if (_collider) _collider->SetHitByQueries(true);
 }
 
 bool BlockCollisions::Accepts(const Engine::Collision& collision) const {
     if (!_blockMaster) return false;
     const Engine::SceneObject* other = collision.GetSceneObject();
     if (!other || !Engine::IsInLayerMask(other->Layer(), BALL_MASK)) return false;
-    if (Engine::Time::TimeAsDouble() < _ignoreUntil) return false;
+    if (IsIgnoringContacts()) return false;
     return !_blockMaster->IsDestroyed();
 }
 
-void BlockCollisions::IgnoreContacts(float duration) { _ignoreUntil = Engine::Time::TimeAsDouble() + duration; }
+bool BlockCollisions::IsIgnoringContacts() const { return Engine::Time::TimeAsDouble() < _ignoreUntil; }
+
+void BlockCollisions::IgnoreContacts(float duration) {
+    _ignoreUntil = Engine::Time::TimeAsDouble() + duration;
+    if (!_collider) return;
+    _collider->SetHitByQueries(false);
+    if (!_windowRoutine) _windowRoutine = StartRoutine(EndWindow());
+}
+
+Engine::Routine BlockCollisions::EndWindow() {
+    // A contact inside the window makes it longer: wait until its latest end.
+    while (IsIgnoringContacts())
+        co_await Engine::WaitForSeconds{static_cast<float>(_ignoreUntil - Engine::Time::TimeAsDouble())};
+    if (_collider) _collider->SetHitByQueries(true);
+    _windowRoutine = {};
+}
 
 void BlockCollisions::OnCollisionEnter(const Engine::Collision& collision) {
     if (!Accepts(collision)) return;

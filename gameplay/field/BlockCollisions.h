@@ -27,10 +27,13 @@ public:
     // call runs its own timer. (A teleport's target is switched off this way so the arriving ball
     // passes it.)
     void DisableCollider(float duration);
-    // Ball contacts are not counted until `duration` scaled seconds from now; the collider stays
-    // on. Contact callbacks run before the physics world solves a new contact, so switching the
-    // collider off there would let the ball pass through the block instead of bouncing off it.
+    // Ball contacts are not counted until `duration` scaled seconds from now, and ray casts (the
+    // laser's beam) skip the block meanwhile, as they would skip a switched-off collider. The
+    // collider itself stays on, so the ball bounces off it as it does off the preview's copy,
+    // and the two flights stay the same.
     void IgnoreContacts(float duration);
+    // Inside the window opened by IgnoreContacts.
+    [[nodiscard]] bool IsIgnoringContacts() const;
 
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnCollisionStay(const Engine::Collision& collision) override;
@@ -45,10 +48,12 @@ private:
     bool Accepts(const Engine::Collision& collision) const;
     Engine::Routine DelayedCollision();
     Engine::Routine EnableLater(float duration);
+    Engine::Routine EndWindow();
 
     Engine::Handle<BlockMaster> _blockMaster;
     Engine::Handle<Engine::Collider> _collider;
     Engine::RoutineHandle _stayRoutine;
+    Engine::RoutineHandle _windowRoutine;
     std::optional<Engine::Collision> _stayCollision;
     Engine::SubscriptionId _onDisableCollider = 0;
     double _ignoreUntil = -1;

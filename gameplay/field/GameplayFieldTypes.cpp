@@ -31,6 +31,7 @@
 #include "gameplay/shooter/ShootMaster.h"
 #include "gameplay/shooter/ShootPredict.h"
 #include "gameplay/shooter/ShootTimeScale.h"
+#include "gameplay/field/VellupCamera.h"
 #include "gameplay/field/VellupFieldSpawner.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterAsset<BlockData>("BlockData");
     TypeRegistry::RegisterAsset<LevelsLibrary>("LevelsLibrary");
     TypeRegistry::RegisterComponent<BlockMaster>("BlockMaster");
+    TypeRegistry::RegisterComponent<VellupCamera>("VellupCamera");
     TypeRegistry::RegisterComponent<BlockCollisions>("BlockCollisions");
     TypeRegistry::RegisterComponent<BlockHealth>("BlockHealth");
     TypeRegistry::RegisterComponent<BlockBouncer>("BlockBouncer");

@@ -352,6 +352,11 @@ bool PrefsStore::HasKey(std::string_view key) const {
     return _entries.find(key) != _entries.end();
 }
 
+PrefsEntries PrefsStore::Snapshot() const {
+    const std::lock_guard lock(_mutex);
+    return _entries;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     const std::lock_guard lock(_mutex);
     if (const auto it = _entries.find(key); it != _entries.end()) {

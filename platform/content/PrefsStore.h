@@ -49,6 +49,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    // A copy of every entry, as the next Save would write them.
+    [[nodiscard]] PrefsEntries Snapshot() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

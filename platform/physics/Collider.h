@@ -55,6 +55,12 @@ public:
     [[nodiscard]] const PhysicMaterial& Material() const { return _material; }
     void SetMaterial(const PhysicMaterial& material);
 
+    // Whether ray casts (and any other query) see this collider. Off, the collider is skipped by
+    // queries as a switched-off one would be, while it still touches and pushes as before. On by
+    // default; not content.
+    [[nodiscard]] bool HitByQueries() const { return _hitByQueries; }
+    void SetHitByQueries(bool hit) { _hitByQueries = hit; }
+
     // The rigidbody this collider moves with while it is in a world; null when static or off.
     [[nodiscard]] Rigidbody* AttachedRigidbody() const;
     // World bounding box as the physics world last placed it; a point box at the object's position
@@ -76,6 +82,7 @@ private:
     friend class Detail::PhysicsSystem;
     Vector3 _center{};
     bool _trigger = false;
+    bool _hitByQueries = true;
     PhysicMaterial _material{};
     Detail::PhysicsBody* _body = nullptr;
     std::uint64_t _creationOrder = 0;

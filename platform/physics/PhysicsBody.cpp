@@ -5,6 +5,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/SceneObject.h"
@@ -164,6 +165,7 @@ void PhysicsBody::Rebuild() {
             collisionObject = std::make_unique<btCollisionObject>();
         }
         collisionObject->setUserPointer(this);
+        ApplyContactSettings(*collisionObject);
     }
     collisionObject->setCollisionShape(shape);
     shapes = std::move(newShapes);

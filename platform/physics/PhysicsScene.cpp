@@ -6,6 +6,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactSettings.h"
 #include "platform/text/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,9 +23,9 @@ namespace {
 
 PhysicsBody* BodyOf(const btCollisionObject* o) { return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr; }
 
-// A manifold point counts as touching once the shapes overlap or the solver pushed on it (Bullet
-// also solves contacts a hair apart).
-bool Touching(const btManifoldPoint& p) { return p.getDistance() <= 0 || p.getAppliedImpulse() > 0; }
+// A manifold point counts as touching once the shapes meet: only those are solved (see
+// ContactSettings), so a callback about it runs after the step that solved it.
+bool Touching(const btManifoldPoint& p) { return p.getDistance() <= 0; }
 
 // Listener components on the collider's object and on its rigidbody's object.
 template <class F>
@@ -335,6 +336,7 @@ void PhysicsScene::ApplySettings() {
     btContactSolverInfo& info = w.getSolverInfo();
     info.m_numIterations = std::max(1, _settings.solverIterations);
     info.m_restitutionVelocityThreshold = std::max(0.0f, _settings.bounceThreshold);
+    Detail::ApplyContactSettings(info);
 }
 
 void PhysicsScene::SetSettings(const PhysicsSettings& settings) {
@@ -404,7 +406,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         if (!body) return m_closestHitFraction;
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = body->ColliderForChild(child);
-        if (!c) return m_closestHitFraction;
+        if (!c || !c->HitByQueries()) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;

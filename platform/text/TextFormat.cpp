@@ -666,7 +666,10 @@ std::string FormatInteger(std::int64_t value, std::string_view format, const Cul
     return FormatDecimal(DecimalFromInteger(magnitude), negative, format, culture, 0);
 }
 
-bool TryParseFloatInvariant(std::string_view text, float& value) {
+namespace {
+
+template <class F>
+bool TryParseFloatingInvariant(std::string_view text, F& value) {
     text = Trim(text);
     bool negative = false;
     bool haveSign = false;
@@ -712,19 +715,25 @@ bool TryParseFloatInvariant(std::string_view text, float& value) {
     if (!seenDigit) {
         return false;
     }
-    float parsed = 0.0F;
+    F parsed = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         if (nonZeroInteger) {
             return false;
         }
-        parsed = 0.0F;
+        parsed = 0;
     } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         return false;
     }
     value = negative ? -parsed : parsed;
     return true;
 }
+
+}  // namespace
+
+bool TryParseFloatInvariant(std::string_view text, float& value) { return TryParseFloatingInvariant(text, value); }
+
+bool TryParseDoubleInvariant(std::string_view text, double& value) { return TryParseFloatingInvariant(text, value); }
 
 bool TryParseIntInvariant(std::string_view text, std::int32_t& value) { return ParseInteger(text, value); }
 

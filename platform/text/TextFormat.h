@@ -43,6 +43,8 @@ std::string FormatInteger(std::int64_t value, std::string_view format, const Cul
 // exponent, no parentheses. Returns false (and leaves value alone) when the text does not parse
 // or the magnitude overflows a float; a magnitude below the float range reads as (signed) zero.
 bool TryParseFloatInvariant(std::string_view text, float& value);
+// The same for a double.
+bool TryParseDoubleInvariant(std::string_view text, double& value);
 // Decimal integer: white space around, one leading sign, digits only.
 bool TryParseIntInvariant(std::string_view text, std::int32_t& value);
 bool TryParseIntInvariant(std::string_view text, std::int64_t& value);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/ui/SpriteArt.h"
+
 namespace Engine {
 
 namespace {
@@ -148,6 +150,7 @@ const SpriteAtlas& SpriteAtlas::Default() {
     static const SpriteAtlas atlas = [] {
         SpriteAtlas a;
         AddDefaults(a);
+        AddScreenArt(a);
         return a;
     }();
     return atlas;

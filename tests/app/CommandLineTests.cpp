@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -303,6 +304,21 @@ TEST_F(CommandLine, StopSignalsEndAHeadlessRunThroughTheSavingShutdown) {
         EXPECT_NE(before.st_ino, after.st_ino) << "no final save";
         EXPECT_NE(ReadAll(err).find(signal == SIGINT ? "Stopped by SIGINT" : "Stopped by SIGTERM"), std::string::npos);
     }
+}
+
+// The self-playing run is reproducible under a seed, and the seed matters.
+TEST_F(CommandLine, AutoplayDigestRepeatsForASeedAndDiffersForAnother) {
+    auto digest = [&](int seed, int run) {
+        const RunResult r = Run({"--headless", "--autoplay", "--seconds", "20", "--seed", std::to_string(seed),
+                                 "--digest", "--data-dir", (_dir / ("d" + std::to_string(seed) + "-" + std::to_string(run))).string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("digest ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        return r.out;
+    };
+    const std::string first = digest(1, 1);
+    EXPECT_EQ(digest(1, 2), first);
+    EXPECT_NE(digest(2, 1), first);
 }
 
 // A copy of the assets folder made of links, without the given files.

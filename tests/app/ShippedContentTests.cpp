@@ -17,6 +17,9 @@
 #include "platform/content/DataValue.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Scene.h"
+#include "template/NameData.h"
+#include "framework/json/HoxJSON.h"
+#include "platform/content/TextAsset.h"
 
 namespace {
 
@@ -94,6 +97,25 @@ TEST_F(ShippedContent, EveryFileUnderAssetsLoadsAsTheKindItNames) {
     EXPECT_GT(assets, 0);
     EXPECT_GT(templates, 0);
     EXPECT_GT(scenes, 0);
+}
+
+TEST_F(ShippedContent, NameListsAreTaggedBinaryTreesOfNonEmptyNames) {
+    const auto data = Engine::Resources::Load<Kestrune::NameData>("Kestrune/NameData");
+    ASSERT_NE(data, nullptr);
+    for (const std::string* path : {&data->names, &data->firstNames, &data->middleNames, &data->places}) {
+        std::string error;
+        const auto asset = Engine::TextAsset::Load(*path, error);
+        ASSERT_NE(asset, nullptr) << error;
+        const Hoxmire::HoxJSONNode names = Hoxmire::HoxJSON::LoadFromAsStream(*asset)["content"]["names"];
+        ASSERT_NE(names.Array(), nullptr) << *path;
+        EXPECT_GT(names->NumChildren(), 0) << *path;
+        for (const Hoxmire::HoxJSONNode& name : names.Array()->Items()) EXPECT_FALSE(name->Value().empty()) << *path;
+    }
+    // The leaderboard draws its rivals from the first list: enough for a board to look varied.
+    std::string error;
+    EXPECT_GE(Hoxmire::HoxJSON::LoadFromAsStream(*Engine::TextAsset::Load(data->names, error))["content"]["names"]
+                  ->NumChildren(),
+              300);
 }
 
 }  // namespace

@@ -268,6 +268,40 @@ TEST_F(LevelLoading, ConsecutivePicksDiffer) {
     }
 }
 
+// A draw can land exactly on the edge of the range a weight-0 item would have; that item is the
+// level just played and must be passed over. Checked over many seeds, not one, and with two and
+// three levels (with two, every pick after the first has one item at weight 0).
+TEST_F(LevelLoading, NoSeedRepeatsTheLevelJustPlayed) {
+    // A fresh manager per seed: the weight table is built once per manager.
+    auto picks = [&](std::uint32_t seed, int count) {
+        Engine::Random source(seed);
+        Hoxmire::HoxRandom::SetSource(&source);
+        Engine::SceneObject* o = Engine::SceneObject::Create("Picker");
+        o->AddComponent<LevelLoader>();
+        auto* fresh = o->AddComponent<LevelManager>();
+        fresh->levelsPreset = preset;
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i) out.push_back(fresh->SelectRandomLevel());
+        Engine::Destroy(o);
+        Hoxmire::HoxRandom::SetSource(nullptr);
+        return out;
+    };
+    const auto all = preset->levels;
+    for (const std::size_t levels : {std::size_t{2}, std::size_t{3}}) {
+        preset->levels.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(levels));
+        int repeats = 0;
+        for (std::uint32_t seed = 0; seed < 10000; ++seed) {
+            const std::vector<int> seq = picks(seed, 6);
+            for (std::size_t i = 1; i < seq.size(); ++i)
+                if (seq[i] == seq[i - 1]) ++repeats;
+            if (seed % 1000 == 999) runtime.RunFrames(1);  // frees the pickers
+        }
+        EXPECT_EQ(repeats, 0) << levels << " levels";
+    }
+    const std::vector<int> known = picks(13360077, 2);
+    EXPECT_NE(known[0], known[1]);
+}
+
 TEST_F(LevelLoading, FirstRandomPickIsUniform) {
     Engine::Random source(99);
     Hoxmire::HoxRandom::SetSource(&source);

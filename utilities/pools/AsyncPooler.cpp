@@ -169,7 +169,11 @@ Engine::Task<IPoolObject*> AsyncPooler::SpawnAtPosition(Engine::AssetReference r
     auto& queue = item->objectsQueue;
     queue.erase(std::remove_if(queue.begin(), queue.end(), [](const auto& h) { return !h; }), queue.end());
 
-    const Engine::Quaternion rotation = Engine::Quaternion::Euler(euler);
+    // (0, 0, 0) asks for no turn: a new instance keeps its template's rotation, and a reused one is
+    // given that rotation back rather than keeping whatever its last use left.
+    const bool keepTemplate = euler.SqrMagnitude() < 1e-10f;
+    std::optional<Engine::Quaternion> rotation;
+    if (!keepTemplate) rotation = Engine::Quaternion::Euler(euler);
     IPoolObject* pooled = nullptr;
     if (!queue.empty()) {
         Engine::SceneObject* object = queue.front().Get();
@@ -179,10 +183,11 @@ Engine::Task<IPoolObject*> AsyncPooler::SpawnAtPosition(Engine::AssetReference r
             Engine::Log::Warning("Can't find IPoolObject on spawned object " + object->Name());
             co_return nullptr;
         }
+        if (keepTemplate) rotation = TemplateRotation(guid);
         Engine::Transform& t = object->GetTransform();
         if (Engine::Transform* container = PoolContainer()) t.SetParent(container);
         t.SetPosition(position);
-        t.SetRotation(rotation);
+        if (rotation) t.SetRotation(*rotation);
         object->SetActive(true);
     } else {
         const Engine::Handle<AsyncPooler> self(this);
@@ -198,7 +203,7 @@ Engine::Task<IPoolObject*> AsyncPooler::SpawnAtPosition(Engine::AssetReference r
     pooled->OnObjectSpawn(guid, [position, rotation](Engine::SceneObject* object) {
         if (!object) return;
         object->GetTransform().SetPosition(position);
-        object->GetTransform().SetRotation(rotation);
+        if (rotation) object->GetTransform().SetRotation(*rotation);
     });
     co_return pooled;
 }

@@ -8,8 +8,9 @@
 // come back through ReturnToThePool (their reset) and are released when their group is gone.
 //
 // Placement: the position core places the instance at a world position with the given rotation
-// (Euler degrees) — every time, also when the rotation is (0, 0, 0), so a reused instance never
-// keeps the rotation of its last use. The target core parents the instance to a target transform
+// (Euler degrees). A rotation of (0, 0, 0) asks for none: a new instance keeps its template's
+// rotation and a reused one gets the template's rotation back (never its last use's). The target
+// core parents the instance to a target transform
 // at a local offset.
 //
 // A group is visible to spawns once all its prewarm instances exist; instances that finish their

@@ -34,7 +34,19 @@ Engine::Routine EffectPoolObject::TimedReset() {
     OnObjectReset();
 }
 
+void EffectPoolObject::OnObjectSpawn(const std::string& elementID,
+                                     std::function<void(Engine::SceneObject*)> actionAfterInit) {
+    BasePoolObject::OnObjectSpawn(elementID, std::move(actionAfterInit));
+    for (const auto& p : _particles) {
+        if (!p) continue;
+        p->Clear();
+        if (p->PlayOnAwake() && p->IsActiveAndEnabled()) p->Play();
+    }
+}
+
 void EffectPoolObject::OnObjectReset() {
+    for (const auto& p : _particles)
+        if (p) p->Clear();
     BasePoolObject::OnObjectReset();
     if (_asyncPooler) _asyncPooler->ReturnToThePool(this);
 }

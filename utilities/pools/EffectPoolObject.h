@@ -11,8 +11,13 @@
 
 namespace Scorvale::Utilities {
 
+//
+// Its particles start from where it is placed: a new instance wakes (and bursts) where it was
+// made before the spawn places it, and an idle one still holds the particles of its last use, so
+// both are cleared and the burst replayed once the spawn has placed it.
 class EffectPoolObject : public BasePoolObject {
 public:
+    void OnObjectSpawn(const std::string& elementID, std::function<void(Engine::SceneObject*)> actionAfterInit) override;
     void OnObjectReset() override;
 
     [[nodiscard]] const std::vector<Engine::Handle<Engine::ParticleSystem>>& Particles() const { return _particles; }

@@ -61,7 +61,15 @@ Engine::Task<Engine::SceneObject*> PoolerBase::CreateNewInstance(Engine::AssetRe
         Engine::AssetReference::ReleaseInstance(instance);
         co_return nullptr;
     }
+    if (instance && !TemplateRotation(reference.AssetGuid()))
+        _templateRotations.emplace_back(reference.AssetGuid(), instance->GetTransform().Rotation());
     co_return instance;
+}
+
+std::optional<Engine::Quaternion> PoolerBase::TemplateRotation(const std::string& guid) const {
+    for (const auto& [key, rotation] : _templateRotations)
+        if (key == guid) return rotation;
+    return std::nullopt;
 }
 
 Engine::Task<void> PoolerBase::SpawnInitAsync(Engine::AssetReference reference, Engine::Transform* parent) {

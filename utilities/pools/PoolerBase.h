@@ -5,6 +5,7 @@
 // Groups and the items within a group keep their insertion order: every lookup walks the groups,
 // and the items within each, in that order and takes the first match.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/content/AssetReference.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
 #include "platform/core/SceneObject.h"
 #include "platform/motion/Task.h"
 #include "platform/core/Transform.h"
@@ -68,10 +70,15 @@ protected:
     // and has it hide for the frame and reset itself, so that it returns to its pool.
     Engine::Task<void> SpawnInitAsync(Engine::AssetReference reference, Engine::Transform* parent);
 
+    // The rotation an instance of the template has when it is made (the template's own), known
+    // once one instance was made by this pooler.
+    [[nodiscard]] std::optional<Engine::Quaternion> TemplateRotation(const std::string& guid) const;
+
     PoolsDictionary poolsDictionary;
 
 private:
     Engine::Handle<Engine::SceneObject> _poolContainer;
+    std::vector<std::pair<std::string, Engine::Quaternion>> _templateRotations;
 };
 
 }  // namespace Scorvale::Utilities

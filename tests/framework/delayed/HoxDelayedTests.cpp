@@ -9,6 +9,8 @@
 #include "framework/core/HoxEngine.h"
 #include "framework/core/HoxScenario.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/CaptureSink.h"
+#include "platform/text/Log.h"
 #include "platform/core/Time.h"
 
 using namespace Hoxmire;
@@ -117,12 +119,29 @@ TEST_F(DelayedCalls, CallAddedFromAnActionStartsCountingNextFrame) {
     EXPECT_EQ(_fired, (std::vector<std::string>{"outer", "inner"}));
 }
 
-TEST_F(DelayedCalls, ThrowingActionNeitherLocksTheScenarioNorStopsTheOthers) {
+// Runs after the delayed-call scenario (priority -1) in the root's walk.
+class LowPrioritySystem : public ISystem, public IExecuteSystem {
+public:
+    void AddedToEngine() override {}
+    void RemovedFromEngine() override {}
+    void Execute() override { ++runs; }
+    int runs = 0;
+};
+
+TEST_F(DelayedCalls, ThrowingActionCostsOnlyItself) {
+    Engine::CaptureSink capture;
+    Engine::Log::SetSink(&capture);
+    LowPrioritySystem low;
+    HoxEngine::Add(&low, -2);
     HoxDelayed::Call(0.1f, [&] { _fired.push_back("before"); });
     HoxDelayed::Call(0.1f, [] { throw std::runtime_error("boom"); });
     HoxDelayed::Call(0.1f, [&] { _fired.push_back("after"); });
     _runtime.Tick(0.1f);
-    EXPECT_THROW(HoxEngine::Execute(), std::runtime_error);
+    EXPECT_NO_THROW(HoxEngine::Execute());
+    Engine::Log::SetSink(nullptr);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "boom"));
+    EXPECT_EQ(low.runs, 1);  // the rest of the frame's systems still ran
+    HoxEngine::Remove(&low);
     EXPECT_EQ(_fired, (std::vector<std::string>{"after", "before"}));
     EXPECT_FALSE(HoxDelayed::Scenario().IsLocked());
     EXPECT_EQ(HoxDelayed::Scenario().Count(), 0);  // the thrower does not fire again

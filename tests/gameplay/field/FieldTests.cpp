@@ -201,8 +201,9 @@ TEST_F(PreviewTests, LineMatchesARealShotThroughItsFirstBounce) {
     for (int i = 1; i < 60; ++i) {
         runtime.RunFrames(1);
         const Vector3 p = ball->GetTransform().Position();
-        EXPECT_NEAR(p.x, line[static_cast<std::size_t>(i)].x, 1e-4) << "step " << i;
-        EXPECT_NEAR(p.y, line[static_cast<std::size_t>(i)].y, 1e-4) << "step " << i;
+        // Bit for bit: the preview world steps exactly as the main one.
+        EXPECT_EQ(p.x, line[static_cast<std::size_t>(i)].x) << "step " << i;
+        EXPECT_EQ(p.y, line[static_cast<std::size_t>(i)].y) << "step " << i;
         if (bounce < 0 && ball->Body()->Velocity().y > 0) bounce = i;
         if (bounce >= 0 && i > bounce + 3) break;
     }

@@ -383,3 +383,63 @@ TEST_F(PhysicsTest, ACapsuleAndAnOffCentreBoxTakeTheirScaleAndCentre) {
     EXPECT_EQ(hit.collider, box);
     EXPECT_NEAR(hit.point.y, 10.5f, 1e-4f);
 }
+
+namespace {
+
+// Remembers the velocity its own rigidbody has when each enter callback runs.
+class EnterVelocity : public Component, public CollisionListener {
+public:
+    std::vector<Vector3> seen;
+    void OnCollisionEnter(const Collision&) override { seen.push_back(GetComponent<Rigidbody>()->Velocity()); }
+};
+
+class BouncePhase : public ::testing::TestWithParam<float> {};
+
+}  // namespace
+
+// A ball like the game's (small, continuous, bouncy) dropped onto a flat static block from many
+// heights and speeds, so that the impact falls at every point between two steps: it always
+// rebounds at the combined restitution times the speed it hit with, and its enter callback runs
+// after that contact was solved, so it reads the outgoing velocity.
+TEST_P(BouncePhase, ReboundIsRestitutionTimesImpactSpeedAtEveryStepPhase) {
+    const float startSpeed = GetParam();
+    constexpr float radius = 0.08f;
+    constexpr float restitution = (0.6f + 0.5f) * 0.5f;
+    int checked = 0;
+    for (int k = 0; k < 40; ++k) {
+        Runtime runtime;
+        Physics::SetAutoSimulation(false);
+        SceneObject* block = MakeBox("Block", {0, 0, 0}, {0.5f, 0.25f, 0.5f});
+        block->GetComponent<BoxCollider>()->SetMaterial({0.5f, 0.1f});
+        const float height = 0.6f + 0.0137f * static_cast<float>(k);
+        SceneObject* ball = MakeBall("Ball", {0.05f, 0.125f + radius + height, 0}, radius, 0.6f);
+        ball->GetComponent<SphereCollider>()->SetMaterial({0.6f, 0.1f});
+        auto* body = ball->GetComponent<Rigidbody>();
+        body->SetCollisionDetection(CollisionDetectionMode::Continuous);
+        body->SetVelocity({0, -startSpeed, 0});
+        auto* enter = ball->AddComponent<EnterVelocity>();
+        Vector3 before = body->Velocity();
+        int bounced = -1;
+        for (int i = 0; i < 200 && bounced < 0; ++i) {
+            before = body->Velocity();
+            Physics::MainScene().Simulate(Step);
+            if (body->Velocity().y > 0) bounced = i;
+            else
+                EXPECT_TRUE(enter->seen.empty()) << "drop " << k << ": contact reported before it was solved";
+        }
+        ASSERT_GE(bounced, 0) << "drop " << k << " never bounced";
+        // The speed it met the block with, as it came into the step that found the contact.
+        const float impact = -before.y;
+        ASSERT_GT(impact, 2.0f);  // above the bounce threshold
+        EXPECT_NEAR(body->Velocity().y, restitution * impact, 1e-3f * impact) << "drop " << k << " from " << height;
+        ASSERT_EQ(enter->seen.size(), 1u) << "drop " << k;
+        EXPECT_EQ(enter->seen[0].y, body->Velocity().y) << "drop " << k;
+        // It leaves the block: the next steps take it up and away.
+        for (int i = 0; i < 3; ++i) Physics::MainScene().Simulate(Step);
+        EXPECT_GT(ball->GetTransform().Position().y, 0.125f + radius + 0.02f) << "drop " << k;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartSpeeds, BouncePhase, ::testing::Values(0.0f, 2.5f, 7.0f));

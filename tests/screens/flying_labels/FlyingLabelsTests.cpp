@@ -23,6 +23,7 @@
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/widgets/UILabel.h"
 #include "platform/ui/widgets/UIRoot.h"
+#include "platform/ui/widgets/UITouchArea.h"
 #include "platform/ui/UITypes.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/common/UIButtonTrigger.h"
@@ -299,7 +300,8 @@ TEST_F(FlyingLabels, AViewIsAnchoredFadedInAndClickedWhileALabelFlies) {
     EXPECT_EQ(view->Widget()->Width(), 848);
     EXPECT_EQ(view->Widget()->Height(), 1812);
     UIWidgetExtension::DoAlpha(*view->Widget(), 0.0f, 1.0f, 0.25f).SetEase(Ease::OutSine);
-    EXPECT_EQ(root->Pick(root->UIToScreen({0, -300})), nullptr);  // invisible: not touchable yet
+    // Invisible: not touchable yet (the touch stick's full-screen area below it takes the touch).
+    EXPECT_NE(root->Pick(root->UIToScreen({0, -300})), close->GetComponent<UITouchArea>());
 
     const Vector3 world = WorldAt(0.25f, 0.75f);  // (-207, 448) in the layer
     controller->SpawnLabel(25, world, "Score");

@@ -13,6 +13,7 @@
 #include "platform/content/AssetLoader.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -58,9 +59,12 @@ protected:
         Write("Pool/block_laser", R"({"name":"block_laser","components":[{"type":"PoolObject"}]})");
         Write("Pool/other", R"({"name":"other","components":[{"type":"PoolObject"}]})");
         Write("Pool/bare", R"({"name":"bare"})");
+        Write("Pool/burst", R"({"name":"burst","components":[{"type":"ParticleSystem"},{"type":"EffectPoolObject"}]})");
+        Write("Pool/turned", R"({"name":"turned","rotation":[0,90,0],"components":[{"type":"PoolObject"}]})");
         Write("Pool/eager", R"({"name":"eager","components":[{"type":"TestEagerPoolObject"}]})");
         Engine::Resources::SetRoot(_root);
         RegisterUtilitiesTypesPools();
+        Engine::RegisterRenderTypes();  // the effects' particle systems
         Engine::TypeRegistry::RegisterComponent<EagerPoolObject>("TestEagerPoolObject");
 
         pooler = Engine::SceneObject::Create("Pooler")->AddComponent<AsyncPooler>();
@@ -192,24 +196,75 @@ TEST_F(Pooling, ReturningTwiceQueuesOnce) {
     EXPECT_EQ(Idle("block_laser"), 1u);
 }
 
-TEST_F(Pooling, AReusedInstanceTakesTheRequestedRotationEvenIdentity) {
-    AddGroup("G", {Item("block_laser", "Pool/block_laser", 1)});
-    const Engine::AssetReference ref("Pool/block_laser");
-    Engine::Task<IPoolObject*> first = pooler->SpawnAsync(ref, Vector3{}, Vector3{0, 90, 0});
-    IPoolObject* pooled = first.GetResult();
+// A rotation of (0, 0, 0) (Euler, or the identity quaternion) asks for no turn: a new instance
+// keeps its template's rotation and a reused one gets it back, never the rotation of its last use.
+TEST_F(Pooling, SpawnWithoutRotationKeepsTheTemplatesRotation) {
+    const Engine::AssetReference ref("Pool/turned");
+    const Quaternion own = Quaternion::Euler({0, 90, 0});
+    auto rotationOf = [](IPoolObject* p) { return p->SceneObject()->GetTransform().Rotation(); };
+
+    Engine::Task<IPoolObject*> fresh = pooler->SpawnAsync(ref, Vector3{1, 0, 0}, Vector3{0, 0, 0});
+    runtime.RunFrames(2);
+    ASSERT_TRUE(fresh.IsCompleted());
+    IPoolObject* pooled = fresh.GetResult();
     ASSERT_NE(pooled, nullptr);
-    EXPECT_FALSE(pooled->SceneObject()->GetTransform().Rotation() == Quaternion::Identity());
+    EXPECT_TRUE(rotationOf(pooled) == own);
+    pooled->OnObjectReset();
+
+    Engine::Task<IPoolObject*> turned = pooler->SpawnAsync(ref, Vector3{}, Vector3{0, 0, 45});
+    ASSERT_EQ(turned.GetResult(), pooled);
+    EXPECT_TRUE(rotationOf(pooled) == Quaternion::Euler({0, 0, 45}));
     pooled->OnObjectReset();
 
     Engine::Task<IPoolObject*> again = pooler->SpawnAsync(ref, Vector3{}, Vector3{0, 0, 0});
     ASSERT_EQ(again.GetResult(), pooled);
-    EXPECT_TRUE(pooled->SceneObject()->GetTransform().Rotation() == Quaternion::Identity());
+    EXPECT_TRUE(rotationOf(pooled) == own);
     pooled->OnObjectReset();
 
-    pooler->SpawnAsync(ref, Vector3{}, Vector3{0, 90, 0}).GetResult()->OnObjectReset();
+    pooler->SpawnAsync(ref, Vector3{}, Vector3{30, 0, 0}).GetResult()->OnObjectReset();
     Engine::Task<IPoolObject*> byQuaternion = pooler->SpawnAsync(ref, Vector3{}, Quaternion::Identity());
     ASSERT_EQ(byQuaternion.GetResult(), pooled);
-    EXPECT_TRUE(pooled->SceneObject()->GetTransform().Rotation() == Quaternion::Identity());
+    EXPECT_TRUE(rotationOf(pooled) == own);
+}
+
+// One spawn, one burst, where it was spawned: not a second one where the instance was made (its
+// template's place, the world origin) or where it was prewarmed, and none left from a last use.
+TEST_F(Pooling, AnEffectBurstsOnlyWhereItIsSpawned) {
+    AddGroup("G", {Item("burst", "Pool/burst", 1)});
+    auto particlesNear = [](IPoolObject* pooled, Vector3 at) {
+        auto* system = pooled->SceneObject()->GetComponent<Engine::ParticleSystem>();
+        int far = 0;
+        for (const auto& p : system->Particles())
+            if ((p.position - at).Magnitude() > 0.5f) ++far;
+        return std::pair<int, int>{static_cast<int>(system->Particles().size()), far};
+    };
+    const Vector3 first{3, -2, 0};
+    Engine::Task<IPoolObject*> reused = pooler->SpawnAsync("burst", first);
+    ASSERT_TRUE(reused.IsCompleted());
+    IPoolObject* a = reused.GetResult();
+    ASSERT_NE(a, nullptr);
+    const Vector3 second{-3, 1, 0};
+    Engine::Task<IPoolObject*> made = pooler->SpawnAsync("burst", second);  // none idle: a new one
+    runtime.RunFrames(2);
+    ASSERT_TRUE(made.IsCompleted());
+    IPoolObject* b = made.GetResult();
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, b);
+    const auto [countA, farA] = particlesNear(a, first);
+    const auto [countB, farB] = particlesNear(b, second);
+    EXPECT_GT(countA, 0);
+    EXPECT_EQ(farA, 0);
+    EXPECT_GT(countB, 0);
+    EXPECT_EQ(farB, 0);
+    EXPECT_EQ(countA, countB);  // one burst each
+
+    a->OnObjectReset();
+    const Vector3 third{0, 4, 0};
+    Engine::Task<IPoolObject*> again = pooler->SpawnAsync("burst", third);
+    ASSERT_EQ(again.GetResult(), a);
+    const auto [countC, farC] = particlesNear(a, third);
+    EXPECT_EQ(farC, 0);
+    EXPECT_EQ(countC, countB);
 }
 
 TEST_F(Pooling, SpawnAtATargetParentsAtTheOffset) {

@@ -1,0 +1,125 @@
+#include "app/window/AtlasPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+
+namespace Scorvale::Window {
+
+using Engine::UIDrawItem;
+using Engine::Vector2;
+
+namespace {
+// Atlas border pixels per screen pixel at the design height: sprites are drawn at about twice
+// their atlas size on a phone of 1792 pixels.
+constexpr float DESIGN_HEIGHT = 1792;
+constexpr float BORDER_SCALE = 2;
+
+SDL_Color ToSdl(Engine::Color c) {
+    const Engine::Color32 b = c;
+    return {b.r, b.g, b.b, b.a};
+}
+
+struct Placer {
+    Vector2 centre;
+    float cos, sin, height;
+    SDL_FPoint operator()(Vector2 p) const {
+        const Vector2 d = p - centre;
+        return {centre.x + d.x * cos - d.y * sin, height - (centre.y + d.x * sin + d.y * cos)};
+    }
+};
+}  // namespace
+
+AtlasPainter::AtlasPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+AtlasPainter::~AtlasPainter() {
+    if (_texture) SDL_DestroyTexture(_texture);
+}
+
+bool AtlasPainter::EnsureTexture() {
+    if (_texture) return true;
+    if (_failed) return false;
+    const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
+    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.Width(),
+                                 atlas.Height());
+    if (!_texture) {
+        _failed = true;
+        SDL_Log("sprite atlas texture: %s", SDL_GetError());
+        return false;
+    }
+    SDL_UpdateTexture(_texture, nullptr, atlas.Pixels().data(), atlas.Width() * 4);
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill, float height) {
+    if (item.sprite.empty()) return false;
+    const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
+    const Engine::SpriteInfo* info = atlas.Find(item.sprite);
+    if (!info || !EnsureTexture()) return false;
+    if (fill.size() < 3) return true;
+
+    const float aw = static_cast<float>(atlas.Width()), ah = static_cast<float>(atlas.Height());
+    // Atlas texture coordinates: u to the right, v down from the image's top.
+    const float u0 = (static_cast<float>(info->x) + 0.5f) / aw, u1 = (static_cast<float>(info->x + info->width) - 0.5f) / aw;
+    const float v0 = (static_cast<float>(info->y) + 0.5f) / ah, v1 = (static_cast<float>(info->y + info->height) - 0.5f) / ah;
+    const Engine::Rect& r = item.rect;
+    const float a = item.rotation * Engine::Mathf::Deg2Rad;
+    const Placer place{r.Center(), std::cos(a), std::sin(a), height};
+    const SDL_Color colour = ToSdl(item.color);
+
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    const bool sliced = item.spriteType == Engine::UISpriteType::Sliced &&
+                        (info->borderLeft || info->borderRight || info->borderTop || info->borderBottom);
+    if (!sliced) {
+        // The filled part (the whole rectangle for plain sprites) with coordinates taken from
+        // where each point lies in the rectangle.
+        for (Vector2 p : fill) {
+            const float s = r.width > 0 ? (p.x - r.XMin()) / r.width : 0;
+            const float t = r.height > 0 ? (p.y - r.YMin()) / r.height : 0;
+            v.push_back({place(p), colour, {u0 + (u1 - u0) * s, v1 + (v0 - v1) * t}});
+        }
+        for (std::size_t i = 1; i + 1 < v.size(); ++i)
+            idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    } else {
+        const float k = BORDER_SCALE * height / DESIGN_HEIGHT;
+        float bl = static_cast<float>(info->borderLeft) * k, br = static_cast<float>(info->borderRight) * k;
+        float bb = static_cast<float>(info->borderBottom) * k, bt = static_cast<float>(info->borderTop) * k;
+        // Borders never overlap: a small rectangle shrinks them together.
+        if (bl + br > r.width && bl + br > 0) {
+            const float f = r.width / (bl + br);
+            bl *= f;
+            br *= f;
+        }
+        if (bb + bt > r.height && bb + bt > 0) {
+            const float f = r.height / (bb + bt);
+            bb *= f;
+            bt *= f;
+        }
+        const float xs[4] = {r.XMin(), r.XMin() + bl, r.XMax() - br, r.XMax()};
+        const float ys[4] = {r.YMin(), r.YMin() + bb, r.YMax() - bt, r.YMax()};
+        const float pw = static_cast<float>(info->width), ph = static_cast<float>(info->height);
+        const float us[4] = {u0, u0 + static_cast<float>(info->borderLeft) / aw,
+                             u0 + (pw - static_cast<float>(info->borderRight)) / aw, u1};
+        // v grows downwards in the image, y upwards on the screen.
+        const float vs[4] = {v1, v1 - static_cast<float>(info->borderBottom) / ah,
+                             v0 + static_cast<float>(info->borderTop) / ah, v0};
+        (void)ph;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) v.push_back({place({xs[i], ys[j]}), colour, {us[i], vs[j]}});
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int p = j * 4 + i;
+                idx.insert(idx.end(), {p, p + 1, p + 5, p, p + 5, p + 4});
+            }
+    }
+    SDL_RenderGeometry(_renderer, _texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    return true;
+}
+
+}  // namespace Scorvale::Window
