@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -109,7 +110,10 @@ protected:
         for (int frame = 0; frame < maxSeconds * 60 && !flow->GameOver(); ++frame) {
             if (aim && aim->IsActive() && aim->LoadedBall() && level->CurrentTurn() == RoundTurn::Player &&
                 !shooter->IsShooting()) {
-                const float x = w * aims.Range(0.2f, 0.8f);
+                // Off the middle, where a ball can come to rest on the flat top of the indestructible
+                // block under the launcher.
+                const float side = aims.Range(0.15f, 0.4f);
+                const float x = w * (aims.Range(0, 2) == 0 ? side : 1 - side);
                 Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {w * 0.5f, h * 0.5f}});
                 Frames(2);
                 Engine::Input::Queue({Engine::InputEvent::Kind::PointerMove, {x, h * 0.5f}});
@@ -164,6 +168,7 @@ TEST_F(Duel, TurnsAlternateUntilAFighterDiesTheSameWayTwiceUnderOneSeed) {
 
     const DuelRun second = Play(7, 900);
     EXPECT_EQ(second.trace, first.trace);
+    std::printf("%s", first.trace.c_str());
 }
 
 }  // namespace
