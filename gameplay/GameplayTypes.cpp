@@ -3,7 +3,6 @@
 #include "gameplay/settings/BackgroundsLibrary.h"
 #include "gameplay/field/CakeJumpAnimation.h"
 #include "gameplay/field/CakeShakeAnimation.h"
-#include "gameplay/duel/DuelTypes.h"
 #include "gameplay/progression/CharacterData.h"
 #include "gameplay/settings/GameSettings.h"
 #include "gameplay/progression/LeagueSettings.h"
@@ -27,7 +26,6 @@ void RegisterGameplayTypes() {
     TypeRegistry::RegisterAsset<CharacterData>("CharacterData");
     TypeRegistry::RegisterAsset<LeagueSettings>("LeagueSettings");
     TypeRegistry::RegisterAsset<SkinsLibrary>("SkinsLibrary");
-    RegisterDuelTypes();
 }
 
 }  // namespace Scorvale

@@ -3,7 +3,6 @@
 #include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
 #include "utilities/camera/CameraController.h"
-#include "utilities/camera/CameraTarget.h"
 #include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
@@ -16,7 +15,6 @@ void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
     Engine::TypeRegistry::RegisterComponent<CameraController>("CameraController");
     Engine::TypeRegistry::RegisterComponent<RemoteVirtualCamera>("RemoteVirtualCamera");
-    Engine::TypeRegistry::RegisterComponent<UpdateCameraTarget>("UpdateCameraTarget");
     // The start scene's camera rig, registered for the rounds and the level flow.
     Kestrune::GameServices::FindInScenes<CameraController>("CameraController");
     Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");

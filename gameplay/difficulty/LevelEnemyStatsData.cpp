@@ -103,10 +103,10 @@ void LevelEnemyStatsData::LogStats(const LevelStats& s) {
     if (!adaptiveSystem) return;
     const CharacterData* p = Player();
     const auto base = [](const std::shared_ptr<UpgradeData>& u) { return u ? u->GetCurrentBaseValue() : 0; };
+    // Two entries rather than one of two lines: every line of the log starts with its level.
+    Engine::Log::Info(Engine::Format("AdaptiveStats: Enemy diff ={0}, health = {1}, kick = {2}, punch = {3}", _currentDiff,
+                                     s.health, s.kickBaseDamage, s.punchBaseDamage));
     Engine::Log::Info(
-        Engine::Format("AdaptiveStats: Enemy diff ={0}, health = {1}, kick = {2}, punch = {3}", _currentDiff, s.health,
-                       s.kickBaseDamage, s.punchBaseDamage) +
-        "\n" +
         Engine::Format("AdaptiveStats: Player  health = {0}, kick = {1}, punch = {2}",
                        p ? base(p->healthUpgrade) : 0, p ? base(p->kickUpgrade) : 0, p ? base(p->punchUpgrade) : 0));
 }

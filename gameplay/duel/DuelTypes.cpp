@@ -15,14 +15,19 @@
 #include "gameplay/fighters/CharacterUpgrade.h"
 #include "gameplay/fighters/CharacterVictory.h"
 #include "gameplay/fighters/SkinTint.h"
+#include "gameplay/progression/CharacterData.h"
+#include "gameplay/progression/UpgradeData.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/content/TypeRegistry.h"
+#include "utilities/camera/CameraTarget.h"
 
 namespace Scorvale {
 
 void RegisterDuelTypes() {
     using Engine::TypeRegistry;
     Engine::RegisterAnimationTypes();
+    TypeRegistry::RegisterAsset<CharacterData>("CharacterData");
+    TypeRegistry::RegisterAsset<UpgradeData>("UpgradeData");
     TypeRegistry::RegisterAsset<FightData>("FightData");
     TypeRegistry::RegisterAsset<LevelEnemyStatsData>("LevelEnemyStatsData");
     TypeRegistry::RegisterComponent<CharacterMaster>("CharacterMaster");
@@ -38,6 +43,7 @@ void RegisterDuelTypes() {
     TypeRegistry::RegisterComponent<BattleHit>("BattleHit");
     TypeRegistry::RegisterComponent<CharacterAttack>("CharacterAttack");
     TypeRegistry::RegisterComponent<BattleBackground>("BattleBackground");
+    TypeRegistry::RegisterComponent<Utilities::UpdateCameraTarget>("UpdateCameraTarget");
 }
 
 }  // namespace Scorvale

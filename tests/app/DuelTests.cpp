@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -168,7 +167,6 @@ TEST_F(Duel, TurnsAlternateUntilAFighterDiesTheSameWayTwiceUnderOneSeed) {
 
     const DuelRun second = Play(7, 900);
     EXPECT_EQ(second.trace, first.trace);
-    std::printf("%s", first.trace.c_str());
 }
 
 }  // namespace
