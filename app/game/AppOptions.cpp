@@ -24,9 +24,15 @@ std::string UsageText() {
            "  --assets DIR        folder of the game content\n"
            "  --size WxH          window size in pixels (default 414x896)\n"
            "  --screenshot FILE   write the last frame to a PNG file (window front end)\n"
+           "  --analytics-journal append the analytics events (never sent anywhere) as JSON lines\n"
+           "                      to $XDG_STATE_HOME/scorvale/analytics.jsonl; the SDK key, if\n"
+           "                      any, comes from the environment variable SCORVALE_ANALYTICS_KEY\n"
            "Test facilities (for reproducible self-playing runs):\n"
            "  --autoplay          the player's side aims and fires by itself and presses through\n"
            "                      the screens, so a headless run plays a whole game\n"
+           "  --show SCREEN       open one screen with sample content (lobby, leveling, matchmaking,\n"
+           "                      reward, battle-complete, game-over, settings, touch-stick), to\n"
+           "                      look at it or take a --screenshot of it\n"
            "  --digest            at the end of the run, print one line with a hash of the game's\n"
            "                      state (objects, bodies, saved store): equal runs print equal lines\n"
            "  --help              show this text\n"
@@ -50,6 +56,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             out.digest = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--analytics-journal") {
+            out.analyticsJournal = true;
         } else if (a == "--version") {
             out.version = true;
         } else if (a == "--frames") {
@@ -71,6 +79,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
         } else if (a == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return "--assets needs a folder";
+        } else if (a == "--show") {
+            if (!value(out.show) || out.show.empty()) return "--show needs a screen name";
         } else if (a == "--screenshot") {
             if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file name";
         } else if (a == "--size") {

@@ -16,10 +16,13 @@ struct AppOptions {
     // Test facilities: print a state digest at the end of the run; let the game play itself.
     bool digest = false;
     bool autoplay = false;
+    // Append every analytics event as a JSON line to $XDG_STATE_HOME/scorvale/analytics.jsonl.
+    bool analyticsJournal = false;
     std::uint64_t seed = 0x5C0E5EED;
     std::string dataDir;             // preferences folder; empty means the user's data folder
     std::string assetsDir;           // content folder; empty means the built-in default
     std::string screenshot;          // PNG written after the last frame (window front end)
+    std::string show;                // a screen opened with sample content (ScreenPreview)
     int width = 414, height = 896;   // window size in pixels
 };
 

@@ -1,6 +1,7 @@
 #include "app/game/GameApp.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,12 +9,14 @@
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
+#include "app/game/ScreenPreview.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
-#include "framework/camera/CameraShakeTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
+#include "platform/analytics/AnalyticsSdk.h"
 #include "platform/text/Log.h"
 #include "platform/content/Prefs.h"
 #include "platform/math/Random.h"
@@ -24,6 +27,7 @@
 #include "template/LevelTypes.h"
 #include "template/SaveBoxLoader.h"
 #include "template/TemplateTypes.h"
+#include "template/stats/StatsWrapper.h"
 #include "utilities/UtilitiesTypes.h"
 #include "utilities/pools/UtilitiesTypesPools.h"
 
@@ -50,6 +54,7 @@ int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
+    std::unique_ptr<ScreenPreview> preview;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -82,7 +87,7 @@ bool GameApp::Start() {
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
     Engine::RegisterUITypes();
-    Hoxmire::RegisterFrameworkTypesShake();
+    Hoxmire::RegisterFrameworkTypes();
     Kestrune::RegisterTemplateTypes();
     Kestrune::RegisterTemplateTypesLevels();
     Ruvo::RegisterAudioTypes();
@@ -101,12 +106,22 @@ bool GameApp::Start() {
     Engine::Resources::SetRoot(assetsDir);
     Engine::Log::Info("Content folder: " + assetsDir.string());
     Engine::Resources::InstallSceneBuilder();
+    ConfigureAnalytics();
     // The start scene stays loaded for the whole run; its Game boots everything else.
     if (!Engine::SceneManager::LoadScene("Start")) {
         Engine::Log::Error("The start scene \"Start\" could not be loaded");
         return false;
     }
     return true;
+}
+
+void GameApp::ConfigureAnalytics() {
+    Engine::AnalyticsSdk::SetJournalEnabled(_options.analyticsJournal);
+    // The SDK key is a deployment secret: the shipped settings leave it empty and it comes from
+    // the environment, into memory only.
+    const char* key = std::getenv("SCORVALE_ANALYTICS_KEY");
+    if (!key || !*key) return;
+    if (const auto settings = Kestrune::StatsWrapper::Settings()) settings->apiKey = key;
 }
 
 bool GameApp::LimitReached() const {
@@ -135,6 +150,10 @@ int GameApp::RunHeadless() {
 }
 
 void GameApp::BeforeFrame() {
+    if (!_options.show.empty()) {
+        if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
+        _services->preview->BeforeFrame(*_runtime);
+    }
     if (!_options.autoplay) return;
     if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
     _services->autoplay->BeforeFrame(*_runtime);

@@ -37,6 +37,8 @@ public:
     const AppOptions& Options() const { return _options; }
     // True once the frame or time limit of the options is reached.
     bool LimitReached() const;
+    // The analytics journal switch and the SDK key from the environment.
+    void ConfigureAnalytics();
 
 private:
     struct Services;

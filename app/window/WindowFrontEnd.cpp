@@ -73,6 +73,7 @@ public:
                       : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             first = false;
             last = now;
+            _app.BeforeFrame();
             _app.GetRuntime().Tick(delta);
             Paint();
             fresh = true;
@@ -134,6 +135,7 @@ private:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                         UpdateGeometry();
+                    FollowPause(e.window.event);
                     break;
                 case SDL_MOUSEMOTION:
                     // Touches arrive on their own; SDL's mouse copies of them are dropped.
@@ -180,6 +182,21 @@ private:
         }
     }
 
+    // A minimised or unfocused window is an application in the background, as a phone app is
+    // when the player switches away; the runtime passes on only changes of that state.
+    void FollowPause(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: _minimised = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: _unfocused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
+            default: return;
+        }
+        _app.GetRuntime().SetApplicationPaused(_minimised || _unfocused);
+    }
+
     void Paint() {
         Engine::Runtime::Guard("drawing the frame", [&] {
             const int w = _geometry.pixelWidth, h = _geometry.pixelHeight;
@@ -211,6 +228,8 @@ private:
     WindowGeometry _geometry;
     std::optional<SDL_FingerID> _finger;
     bool _quit = false;
+    bool _minimised = false;
+    bool _unfocused = false;
 };
 }  // namespace
 

@@ -19,6 +19,9 @@
 #include "gameplay/flow/GameManagerGameStart.h"
 #include "gameplay/flow/GameManagerLevel.h"
 #include "gameplay/flow/GameManagerLeveling.h"
+#include "gameplay/flow/GameManagerDebriefing.h"
+#include "gameplay/flow/GameManagerGameOver.h"
+#include "gameplay/flow/GameManagerMoney.h"
 #include "gameplay/rounds/LevelManagerBalls.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/rounds/LevelManagerRounds.h"
@@ -78,6 +81,9 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterComponent<GameManagerGameStart>("GameManagerGameStart");
     TypeRegistry::RegisterComponent<GameManagerLevel>("GameManagerLevel");
     TypeRegistry::RegisterComponent<GameManagerLeveling>("GameManagerLeveling");
+    TypeRegistry::RegisterComponent<GameManagerDebriefing>("GameManagerDebriefing");
+    TypeRegistry::RegisterComponent<GameManagerGameOver>("GameManagerGameOver");
+    TypeRegistry::RegisterComponent<GameManagerMoney>("GameManagerMoney");
 }
 
 }  // namespace Scorvale

@@ -1,5 +1,7 @@
 #include "gameplay/flow/GameManager.h"
 
+#include "platform/text/Log.h"
+
 namespace Scorvale {
 
 namespace {
@@ -13,12 +15,14 @@ GameManager* GameManager::Instance() { return InstanceSlot().Get(); }
 
 void GameManager::Awake() {
     if (!InstanceSlot()) InstanceSlot() = Engine::Handle<GameManager>(this);
+    if (!money) Engine::Log::Warning("GameManager: no coin wallet is set; coins are not kept");
 }
 
 void GameManager::OnDestroy() {
     if (InstanceSlot().Get() == this) InstanceSlot().Reset();
 }
 
+// Each raiser invokes its event only when it has subscribers; Event::Invoke with none is a no-op.
 void GameManager::CallEventGameStart() { EventGameStart.Invoke(); }
 
 void GameManager::CallEventLevelPrepare() {
@@ -27,6 +31,8 @@ void GameManager::CallEventLevelPrepare() {
     EventPrepareLevel.Invoke();
     EventLevelPrepared.Invoke();
 }
+
+void GameManager::CallEventLevelPrepared() { EventLevelPrepared.Invoke(); }
 
 void GameManager::CallEventStartLevel() {
     EventStartLevel.Invoke();
@@ -48,5 +54,17 @@ void GameManager::CallEventLevelFailed() {
 }
 
 void GameManager::CallEventShowLevelingView() { EventShowLevelingView.Invoke(); }
+
+void GameManager::CallEventShowDebriefingWindow() { EventShowDebriefingWindow.Invoke(); }
+
+void GameManager::CallEventMoneyChange(std::int32_t value) {
+    EventMoneyChange.Invoke(value);
+    EventMoneyChanged.Invoke();
+}
+
+void GameManager::CallEventSetMoney(std::int32_t value) {
+    EventSetMoney.Invoke(value);
+    EventMoneyChanged.Invoke();
+}
 
 }  // namespace Scorvale

@@ -1,16 +1,12 @@
 #pragma once
-// The game-flow module of the first level load. It lives in the start scene beside the hub: it
-// takes the hub's instance and the bootstrapper's LevelManager (injected) when created, and
-// follows the hub's game-start event while enabled.
+// The game-flow module of the first level load, beside the hub in the start scene.
 //
-// GameStart: registers a one-shot LevelManager::OnLoaded that raises the hub's level prepare,
-// then loads the preset level of the saved level index while it is below the preset's last
-// entry, otherwise a weighted-random preset level (the start scene stays; the level loads
-// additively). The transition cover and the start analytics event belong to screens and
-// services this build does not carry yet; their steps are left out.
+// GameStart: shows the transition cover at once, registers a one-shot LevelManager::OnLoaded that
+// raises the hub's level prepare, then loads the preset level of the saved level index while it
+// is below the preset's last entry, otherwise a weighted-random preset level (the start scene
+// stays; the level loads additively).
 #include "framework/inject/InjectTable.h"
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "gameplay/flow/FlowModule.h"
 #include "platform/core/Handle.h"
 
 namespace Kestrune {
@@ -19,9 +15,7 @@ class LevelManager;
 
 namespace Scorvale {
 
-class GameManager;
-
-class GameManagerGameStart : public Engine::Component {
+class GameManagerGameStart : public FlowModule {
 public:
     void GameStart();
 
@@ -29,13 +23,14 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Subscribe(GameManager& hub) override;
+    [[nodiscard]] const char* ModuleName() const override { return "GameManagerGameStart"; }
 
 private:
-    Engine::Handle<GameManager> _gameManager;
     Engine::Handle<Kestrune::LevelManager> _levelManager;
-    Engine::SubscriptionId _subscription = 0;
 };
+
+// The level-prepare step on the hub's registered instance: what every level load ends in.
+void PrepareLevelOnLoad(Kestrune::LevelManager& levelManager);
 
 }  // namespace Scorvale

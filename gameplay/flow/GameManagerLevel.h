@@ -1,30 +1,20 @@
 #pragma once
 // The game-flow module of a prepared and a started level, beside the hub in the start scene. A
-// prepared level raises the hub's EventShowLevelingView (the leveling module takes it from
-// there). The transition cover, the camera rig and the analytics it also drives belong to
-// screens and services this build does not carry yet; their steps are left out.
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Handle.h"
+// prepared level hides the transition cover and raises EventShowLevelingView (the leveling module
+// takes it from there).
+#include "gameplay/flow/FlowModule.h"
 
 namespace Scorvale {
 
-class GameManager;
-
-class GameManagerLevel : public Engine::Component {
+class GameManagerLevel : public FlowModule {
 public:
     void PrepareLevel() {}
     void LevelPrepared();
     void OnStartLevel() {}
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Engine::Handle<GameManager> _gameManager;
-    Engine::SubscriptionId _onPrepare = 0, _onPrepared = 0, _onStart = 0;
+    void Subscribe(GameManager& hub) override;
+    [[nodiscard]] const char* ModuleName() const override { return "GameManagerLevel"; }
 };
 
 }  // namespace Scorvale

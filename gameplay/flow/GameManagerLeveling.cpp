@@ -1,49 +1,78 @@
 #include "gameplay/flow/GameManagerLeveling.h"
 
-#include "gameplay/flow/GameManager.h"
+#include "audio/SoundManager.h"
+#include "gameplay/flow/FlowSave.h"
+#include "gameplay/flow/FlowScreens.h"
+#include "gameplay/progression/CharacterData.h"
+#include "gameplay/progression/LeagueSettings.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/text/Log.h"
+#include "screens/in_game/InGameController.h"
+#include "template/SaveBoxLoader.h"
+#include "utilities/settings/ServiceLookup.h"
+#include "utilities/settings/Settings.h"
 
 namespace Scorvale {
 
-void GameManagerLeveling::Awake() { _gameManager = Engine::Handle<GameManager>(GameManager::Instance()); }
+namespace {
+constexpr const char* UPGRADE_SOUND = "upgrade";
 
-void GameManagerLeveling::OnEnable() {
-    if (!_gameManager) _gameManager = Engine::Handle<GameManager>(GameManager::Instance());
-    if (GameManager* hub = _gameManager.Get())
-        _onShow = hub->EventShowLevelingView.Subscribe([this] { ShowLevelingView(); });
-    else
-        Engine::Log::Error("GameManagerLeveling: there is no GameManager; levels are not started");
+Screens::InGameController* Hud() { return FlowScreen<Screens::InGameController>("InGameController"); }
+}  // namespace
+
+void GameManagerLeveling::Awake() {
+    FlowModule::Awake();
+    _playerData = Utilities::Settings::GetReference<CharacterData>();
+    _leagueSettings = Utilities::Settings::GetReference<LeagueSettings>();
+    if (Engine::SceneObject* lobby = Engine::FindObject("Lobby")) {
+        _lobby = Engine::Handle<Engine::SceneObject>(lobby);
+        lobby->SetActive(false);
+    }
+}
+
+void GameManagerLeveling::Start() {
+    if (_leagueSettings) _leagueSettings->Initialize();
+}
+
+void GameManagerLeveling::Subscribe(GameManager& hub) {
+    Follow(hub.EventShowLevelingView, [this] { ShowLevelingView(); });
 }
 
 void GameManagerLeveling::OnDisable() {
-    if (GameManager* hub = _gameManager.Get()) hub->EventShowLevelingView.Unsubscribe(_onShow);
-    _onShow = 0;
+    FlowModule::OnDisable();
     if (_waiting) StopRoutine(_waiting);
     _waiting = {};
 }
 
 void GameManagerLeveling::ShowLevelingView() {
-    // Every later level would show the leveling screen first, whose Fight button opens the
-    // matchmaking; without that screen every level goes to the matchmaking at once.
+    if (Screens::InGameController* hud = Hud()) {
+        hud->Show();
+        hud->ShowCashBar(true).ShowSettingsButton(true);
+    }
+    if (_firstStart) {
+        StartMatchMaking();
+        _firstStart = false;
+        return;
+    }
+    if (_lobby) _lobby->SetActive(true);
+    // The leveling screen (its upgrade offers, league and one-time tutorial) is not in this
+    // build: its Fight button's step follows at once.
+    FlowScreenMissing("LevelingController");
     StartMatchMaking();
-    _firstStart = false;
 }
 
 void GameManagerLeveling::StartMatchMaking() {
-    if (!_warned) {
-        _warned = true;
-        Engine::Log::Warning(
-            "GameManagerLeveling: the matchmaking screen is not available in this build; the level starts once its "
-            "field has spawned");
-    }
+    if (Screens::InGameController* hud = Hud()) hud->ShowCashBar(false).ShowSettingsButton(false);
+    FlowScreenMissing("MatchMakingController");
     if (_waiting) StopRoutine(_waiting);
     _waiting = StartRoutine(StartWhenFieldSpawned());
 }
 
 Engine::Routine GameManagerLeveling::StartWhenFieldSpawned() {
     for (;;) {
-        GameManager* hub = _gameManager.Get();
+        GameManager* hub = Hub();
         if (!hub) co_return;
         if (LevelManagerMaster* level = hub->levelManager.Get(); level && level->IsLevelSpawned()) break;
         co_await Engine::NextFrame{};
@@ -53,8 +82,37 @@ Engine::Routine GameManagerLeveling::StartWhenFieldSpawned() {
 }
 
 void GameManagerLeveling::StartLevel(bool success) {
+    Screens::InGameController* hud = Hud();
+    if (hud) hud->ShowCashBar(true).ShowSettingsButton(true);
     if (!success) return;
-    if (GameManager* hub = _gameManager.Get()) hub->CallEventStartLevel();
+    const Kestrune::SaveBox saveBox = LoadFlowSaveBox();
+    if (hud) {
+        hud->SetCurrentLevel(saveBox.displayLevelIndex);
+        hud->SetNextLevel(saveBox.displayLevelIndex + 1);
+    }
+    _needShowTutorial = false;
+    if (GameManager* hub = Hub()) hub->CallEventStartLevel();
 }
+
+void GameManagerLeveling::ChangeEnemyStats() {}
+
+void GameManagerLeveling::Upgrade(const std::shared_ptr<UpgradeData>& track, const char* name) {
+    GameManager* hub = Hub();
+    if (!track || !hub) {
+        Engine::Log::Warning(std::string("GameManagerLeveling: there is no ") + name + " upgrade to buy");
+        return;
+    }
+    ChangeEnemyStats();
+    hub->CallEventMoneyChange(-track->GetNextLevelPrice());
+    track->SetCurrentLevel(track->CurrentLevel() + 1);
+    if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(UPGRADE_SOUND, 1);
+    RefreshUI();
+}
+
+void GameManagerLeveling::UpgradeHealth() { Upgrade(_playerData ? _playerData->healthUpgrade : nullptr, "health"); }
+void GameManagerLeveling::UpgradeKick() { Upgrade(_playerData ? _playerData->kickUpgrade : nullptr, "kick"); }
+void GameManagerLeveling::UpgradePunch() { Upgrade(_playerData ? _playerData->punchUpgrade : nullptr, "punch"); }
+
+void GameManagerLeveling::RefreshUI() {}
 
 }  // namespace Scorvale

@@ -1,41 +1,58 @@
 #pragma once
-// The game-flow module between a prepared level and its start, beside the hub in the start
-// scene. On the hub's EventShowLevelingView it goes to the matchmaking (at once on the first
-// level of a run); a successful matchmaking starts the level (GameManager::CallEventStartLevel).
+// The game-flow module between a prepared level and its start, beside the hub. On the hub's
+// EventShowLevelingView it shows the HUD and, on the first level of a run, goes straight to the
+// matchmaking; on every later level it shows the leveling screen with the three upgrade offers
+// (and, once per installation, the upgrade tutorial), whose Fight button leads to the
+// matchmaking. A successful matchmaking starts the level. The upgrade handlers buy the next row
+// of a track of the player's fighter, pay with the wallet and raise the opponent's difficulty.
 //
-// This build has neither the leveling nor the matchmaking screen: the leveling screen's step is
-// skipped, and in place of the staged opponent search the level starts as soon as its field has
-// spawned (the search's own last wait), with one warning per run naming the missing screen. The
-// HUD, the lobby overlay, the upgrades and the analytics are left out with their screens.
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+// Screens this build lacks are stepped over: without the leveling screen the flow goes on to
+// the matchmaking; without the matchmaking screen the level starts as soon as its field has
+// spawned (the search's own last wait).
+#include <memory>
+
+#include "gameplay/flow/FlowModule.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 
 namespace Scorvale {
 
-class GameManager;
+class CharacterData;
+class LeagueSettings;
+class UpgradeData;
 
-class GameManagerLeveling : public Engine::Component {
+class GameManagerLeveling : public FlowModule {
 public:
     void ShowLevelingView();
     void StartMatchMaking();
     void StartLevel(bool success);
+    void UpgradeHealth();
+    void UpgradeKick();
+    void UpgradePunch();
+
+    // No level has been shown yet in this run.
+    [[nodiscard]] bool FirstStart() const { return _firstStart; }
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
+    void Subscribe(GameManager& hub) override;
+    [[nodiscard]] const char* ModuleName() const override { return "GameManagerLeveling"; }
 
 private:
+    void Upgrade(const std::shared_ptr<UpgradeData>& track, const char* name);
+    void ChangeEnemyStats();
+    void RefreshUI();
     // Waits for the current level's field, then starts the level.
     Engine::Routine StartWhenFieldSpawned();
 
-    Engine::Handle<GameManager> _gameManager;
-    Engine::SubscriptionId _onShow = 0;
+    std::shared_ptr<CharacterData> _playerData;
+    std::shared_ptr<LeagueSettings> _leagueSettings;
+    Engine::Handle<Engine::SceneObject> _lobby;
     Engine::RoutineHandle _waiting{};
     bool _firstStart = true;
-    bool _warned = false;
+    bool _needShowTutorial = true;
 };
 
 }  // namespace Scorvale

@@ -1,6 +1,7 @@
 #include "platform/content/PrefsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -22,10 +24,6 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr int kFormatVersion = 1;
-// Our documents nest three levels deep; anything deeper is not ours and is refused early.
-constexpr int kMaxDepth = 8;
-
-struct TooDeep {};
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -87,11 +85,25 @@ std::string CleanText(std::string_view text, std::string_view what) {
     return clean;
 }
 
-bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
+bool ReadWhole(const fs::path& path, std::size_t maxBytes, std::string& text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot open: " + ErrnoText(errno);
         return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    const auto tooLarge = [&](std::uint64_t size) {
+        error = "the file is " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxBytes);
+        ::close(fd);
+        return false;
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        return tooLarge(static_cast<std::uint64_t>(info.st_size));
     }
     text.clear();
     char buffer[65536];
@@ -109,6 +121,9 @@ bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
             break;
         }
         text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > maxBytes) {
+            return tooLarge(text.size());  // grew while being read
+        }
     }
     ::close(fd);
     return true;
@@ -128,33 +143,143 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-// Renames without ever replacing an existing file; the first free "<path>.corrupt-<n>".
-bool MoveAside(const fs::path& path, fs::path& aside, std::string& error) {
-    for (int n = 1; n < 100000; ++n) {
-        fs::path candidate = path;
-        candidate += ".corrupt-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
-            aside = candidate;
-            return true;
-        }
-        if (errno == EEXIST) {
+// The numbers n of the "<path>.corrupt-<n>" copies beside the file, lowest first.
+std::vector<long> AsideNumbers(const fs::path& path) {
+    std::vector<long> numbers;
+    const std::string prefix = path.filename().string() + ".corrupt-";
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
-        if (errno == EINVAL || errno == ENOSYS) {
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        numbers.push_back(std::stol(digits));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+fs::path AsideName(const fs::path& path, long n) {
+    fs::path name = path;
+    name += ".corrupt-" + std::to_string(n);
+    return name;
+}
+
+// Removes the oldest copies beyond the newest MAX_ASIDE_COPIES.
+void PruneAside(const fs::path& path) {
+    const std::vector<long> numbers = AsideNumbers(path);
+    const auto keep = static_cast<std::size_t>(PrefsStore::MAX_ASIDE_COPIES);
+    for (std::size_t i = 0; i + keep < numbers.size(); ++i) {
+        std::error_code ec;
+        fs::remove(AsideName(path, numbers[i]), ec);
+    }
+}
+
+// Puts the file aside as "<path>.corrupt-<n>", n one above the highest present, never replacing
+// a file: renamed away (`keepOriginal` false) or linked (true, the file stays where it is).
+bool PutAside(const fs::path& path, bool keepOriginal, fs::path& aside, std::string& error) {
+    const std::vector<long> numbers = AsideNumbers(path);
+    long n = numbers.empty() ? 1 : numbers.back() + 1;
+    for (int attempt = 0; attempt < 1000; ++attempt, ++n) {
+        const fs::path candidate = AsideName(path, n);
+        int result = keepOriginal ? ::link(path.c_str(), candidate.c_str())
+                                  : ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && !keepOriginal && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without no-replace renames: check, then rename.
             std::error_code ec;
             if (fs::exists(candidate, ec) || ec) {
                 continue;
             }
-            if (::rename(path.c_str(), candidate.c_str()) == 0) {
-                aside = candidate;
-                return true;
-            }
+            result = ::rename(path.c_str(), candidate.c_str());
+        }
+        if (result != 0 && keepOriginal && errno != EEXIST) {
+            // No hard links here: a copy that never replaces a file.
+            std::error_code ec;
+            result = fs::copy_file(path, candidate, fs::copy_options::none, ec) ? 0 : -1;
+            errno = ec ? ec.value() : errno;
+        }
+        if (result == 0) {
+            aside = candidate;
+            PruneAside(path);
+            return true;
+        }
+        if (errno == EEXIST) {
+            continue;
         }
         error = ErrnoText(errno);
         return false;
     }
     error = "no free name";
+    return false;
+}
+
+// Syncs a folder so that the entries made in it (a rename, a new folder) are durable.
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Creates the folder and any missing parents, syncing each parent that gained an entry.
+bool CreateFolder(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        return true;
+    }
+    std::vector<fs::path> missing;
+    for (fs::path f = folder; !f.empty() && !fs::exists(f, ec); f = f.parent_path()) {
+        missing.push_back(f);
+        if (f == f.parent_path()) {
+            break;
+        }
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot create " + Quoted(*it) + ": " + ErrnoText(errno);
+            return false;
+        }
+        SyncFolder(it->has_parent_path() ? it->parent_path() : fs::path("."));
+    }
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot create " + Quoted(folder) + ": " + (ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    return true;
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// Whether the text nests deeper than maxDepth, found in one pass (brackets inside strings skipped).
+bool NestsDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > maxDepth) {
+                return true;
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
     return false;
 }
 
@@ -214,7 +339,48 @@ bool ReadInt(const Json& value, std::int32_t& out) {
     return false;
 }
 
-bool ParseEntries(const Json& doc, PrefsEntries& out, std::string& error) {
+// Reads one entry; false with the reason when it is not a good one.
+bool ReadEntry(const Json& item, PrefsValue& out, std::string& why) {
+    if (!item.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    const auto type = item.find("type");
+    const auto value = item.find("value");
+    if (type == item.end() || !type->is_string() || value == item.end()) {
+        why = "needs a string \"type\" and a \"value\"";
+        return false;
+    }
+    const auto& typeName = type->get_ref<const std::string&>();
+    if (typeName == "int") {
+        std::int32_t i = 0;
+        if (!ReadInt(*value, i)) {
+            why = "value is not a 32-bit integer";
+            return false;
+        }
+        out = i;
+    } else if (typeName == "float") {
+        float f = 0.0F;
+        if (!ReadFloat(*value, f)) {
+            why = "value is not a float";
+            return false;
+        }
+        out = f;
+    } else if (typeName == "string") {
+        if (!value->is_string()) {
+            why = "value is not a string";
+            return false;
+        }
+        out = value->get<std::string>();
+    } else {
+        why = "unknown type \"" + typeName + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool ParseEntries(const Json& doc, PrefsEntries& out, std::string& error, std::vector<std::string>* dropped,
+                  const PrefsStore::Limits& limits) {
     if (!doc.is_object()) {
         error = "the document is not a JSON object";
         return false;
@@ -234,42 +400,18 @@ bool ParseEntries(const Json& doc, PrefsEntries& out, std::string& error) {
         error = "no \"entries\" object";
         return false;
     }
-    for (const auto& [key, item] : entries->items()) {
-        const std::string where = "entry \"" + key + "\": ";
-        if (!item.is_object()) {
-            error = where + "not an object";
-            return false;
-        }
-        const auto type = item.find("type");
-        const auto value = item.find("value");
-        if (type == item.end() || !type->is_string() || value == item.end()) {
-            error = where + "needs a string \"type\" and a \"value\"";
-            return false;
-        }
-        const auto& typeName = type->get_ref<const std::string&>();
-        if (typeName == "int") {
-            std::int32_t i = 0;
-            if (!ReadInt(*value, i)) {
-                error = where + "value is not a 32-bit integer";
-                return false;
-            }
-            out[key] = i;
-        } else if (typeName == "float") {
-            float f = 0.0F;
-            if (!ReadFloat(*value, f)) {
-                error = where + "value is not a float";
-                return false;
-            }
-            out[key] = f;
-        } else if (typeName == "string") {
-            if (!value->is_string()) {
-                error = where + "value is not a string";
-                return false;
-            }
-            out[key] = value->get<std::string>();
-        } else {
-            error = where + "unknown type \"" + typeName + "\"";
-            return false;
+    if (entries->size() > limits.maxEntries) {
+        error = std::to_string(entries->size()) + " entries, more than the limit of " + std::to_string(limits.maxEntries);
+        return false;
+    }
+    const auto& items = entries->get_ref<const Json::object_t&>();
+    for (const auto& [key, item] : items) {
+        PrefsValue value;
+        std::string why;
+        if (ReadEntry(item, value, why)) {
+            out.emplace_hint(out.end(), key, std::move(value));
+        } else if (dropped != nullptr) {
+            dropped->push_back("entry \"" + key + "\": " + why);
         }
     }
     return true;
@@ -281,12 +423,56 @@ PrefsStore::PrefsStore() = default;
 
 PrefsStore::PrefsStore(fs::path path) : _path(std::move(path)) {}
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    if (_lockFd >= 0) {
+        ::close(_lockFd);
+    }
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(fs::path path) {
     std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(path)));
+    store->Lock();
     store->Load();
     return store;
+}
+
+void PrefsStore::Lock() {
+    const fs::path folder = FolderOf(_path);
+    std::string error;
+    if (!CreateFolder(folder, error)) {
+        Log::Warning("Prefs: cannot lock the data folder (" + error + ")");
+        return;
+    }
+    fs::path lockPath = _path;
+    lockPath += ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        Log::Warning("Prefs: cannot lock the data folder (cannot open " + Quoted(lockPath) + ": " + ErrnoText(errno) + ")");
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK) {
+            _lockedOut = true;
+            Log::Warning("Prefs: another instance of the game is using the data folder " + Quoted(folder) +
+                         "; this one runs without saving");
+        } else {
+            Log::Warning("Prefs: cannot lock the data folder " + Quoted(folder) + ": " + ErrnoText(why));
+        }
+        return;
+    }
+    _lockFd = fd;
+    // Temporary files left by a save that was cut short: never read, no longer anyone's.
+    const std::string prefix = _path.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == prefix || name.rfind(prefix + "-", 0) == 0) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
 }
 
 void PrefsStore::Load() {
@@ -297,15 +483,36 @@ void PrefsStore::Load() {
     }
     std::string text;
     std::string error;
+    std::vector<std::string> dropped;
     if (ec) {
         error = "cannot inspect: " + ec.message();
-    } else if (ReadWhole(_path, text, error) && ParseText(text, _entries, error)) {
+    } else if (ReadWhole(_path, Limits{}.maxBytes, text, error) && ParseText(text, _entries, error, &dropped)) {
+        if (dropped.empty()) {
+            return;
+        }
+        for (const std::string& entry : dropped) {
+            Log::Warning("Prefs: " + Quoted(_path) + ": dropped " + entry);
+        }
+        fs::path aside;
+        std::string asideError;
+        if (_lockedOut) {
+            Log::Warning("Prefs: kept the other " + std::to_string(_entries.size()) + " entries");
+        } else if (PutAside(_path, true, aside, asideError)) {
+            Log::Warning("Prefs: kept the other " + std::to_string(_entries.size()) +
+                         " entries and a copy of the original file as " + Quoted(aside));
+        } else {
+            Log::Warning("Prefs: kept the other " + std::to_string(_entries.size()) +
+                         " entries; could not keep a copy of the original file (" + asideError + ")");
+        }
         return;
     }
     _entries.clear();
     fs::path aside;
     std::string moveError;
-    if (MoveAside(_path, aside, moveError)) {
+    if (_lockedOut) {
+        // The folder is another instance's: its file is left as it is.
+        Log::Error("Prefs: could not load " + Quoted(_path) + " (" + error + "); started with empty preferences");
+    } else if (PutAside(_path, false, aside, moveError)) {
         Log::Error("Prefs: could not load " + Quoted(_path) + " (" + error + "); kept it as " + Quoted(aside) +
                    " and started with empty preferences");
     } else {
@@ -374,27 +581,35 @@ bool PrefsStore::Save() {
     if (_path.empty()) {
         return true;
     }
+    if (_lockedOut) {
+        if (!_lockedOutReported) {
+            _lockedOutReported = true;
+            Log::Error("Prefs: not saving " + Quoted(_path) +
+                       ": another instance of the game is using its folder; changes of this run are not kept");
+        }
+        return false;
+    }
     const std::string text = WriteText(_entries);
-    fs::path temp = _path;
-    temp += ".tmp";
+    const fs::path folder = FolderOf(_path);
+    std::string folderError;
+    if (!CreateFolder(folder, folderError)) {
+        Log::Error("Prefs: could not save " + Quoted(_path) + " (" + folderError + ")");
+        return false;
+    }
+    // A name of its own: a writer never truncates a file another writer is filling.
+    std::string tempName = _path.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    const fs::path temp = tempName;
     auto fail = [&](const std::string& step, int error) {
-        ::unlink(temp.c_str());
+        if (fd >= 0) {
+            ::unlink(temp.c_str());
+        }
         Log::Error("Prefs: could not save " + Quoted(_path) + " (" + step + ": " + ErrnoText(error) +
                    "); the previous file is unchanged");
         return false;
     };
-
-    const fs::path folder = _path.has_parent_path() ? _path.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Log::Error("Prefs: could not save " + Quoted(_path) + " (cannot create " + Quoted(folder) + ": " +
-                   ec.message() + ")");
-        return false;
-    }
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return fail("cannot create " + temp.string(), errno);
+        return fail("cannot create a temporary file in " + Quoted(folder), errno);
     }
     if (!WriteAll(fd, text)) {
         const int error = errno;
@@ -413,12 +628,8 @@ bool PrefsStore::Save() {
         return fail("cannot replace the file", errno);
     }
     // Make the rename itself durable; the new file is already complete either way.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0 || ::fsync(dirFd) != 0) {
+    if (!SyncFolder(folder)) {
         Log::Warning("Prefs: saved " + Quoted(_path) + " but could not flush its folder: " + ErrnoText(errno));
-    }
-    if (dirFd >= 0) {
-        ::close(dirFd);
     }
     return true;
 }
@@ -446,23 +657,25 @@ std::string PrefsStore::WriteText(const PrefsEntries& entries) {
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool PrefsStore::ParseText(std::string_view text, PrefsEntries& out, std::string& error) {
+bool PrefsStore::ParseText(std::string_view text, PrefsEntries& out, std::string& error,
+                           std::vector<std::string>* dropped, const Limits& limits) {
     out.clear();
+    if (text.size() > limits.maxBytes) {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                std::to_string(limits.maxBytes);
+        return false;
+    }
+    // Checked in one pass before parsing: the reader's own per-value depth callback would make
+    // the parse quadratic.
+    if (NestsDeeperThan(text, limits.maxDepth)) {
+        error = "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+        return false;
+    }
     try {
-        const Json doc = Json::parse(
-            text.begin(), text.end(),
-            [](int depth, Json::parse_event_t, Json&) {
-                if (depth > kMaxDepth) {
-                    throw TooDeep{};
-                }
-                return true;
-            },
-            true, false);
-        if (ParseEntries(doc, out, error)) {
+        const Json doc = Json::parse(text.begin(), text.end(), nullptr, true, false);
+        if (ParseEntries(doc, out, error, dropped, limits)) {
             return true;
         }
-    } catch (const TooDeep&) {
-        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
     } catch (const Json::exception& e) {
         error = e.what();
     } catch (const std::exception& e) {

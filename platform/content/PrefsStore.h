@@ -1,10 +1,23 @@
 #pragma once
 // A key-value store of ints, floats and strings: the game's saved state. Values live in memory
-// and reach disk only on Save(). A file-backed store saves atomically (write "<path>.tmp", fsync,
-// rename over the old file, fsync the folder), so a crash mid-save leaves the previous file whole;
-// a leftover "<path>.tmp" is never read. A file that cannot be read or parsed is renamed aside to
-// "<path>.corrupt-<n>" (first unused n from 1, never overwriting), the store starts empty and the
-// reason is logged as an error.
+// and reach disk only on Save().
+//
+// A file-backed store owns its data folder while it is open: it holds an advisory lock on
+// "<path>.lock" (created with the folder when missing). A second store on the same folder, in this
+// process or another, says so with a warning and runs without saving (its Save fails, logged once),
+// so two game instances never write over each other.
+//
+// Saving is atomic: the text goes to a temporary file of its own in the same folder
+// ("<path>.tmp-XXXXXX", never shared with another writer), is synced, renamed over the old file,
+// and the folder is synced; a crash mid-save leaves the previous file whole. Leftover temporary
+// files are never read, and are removed when the store opens.
+//
+// Loading: a file that cannot be read or parsed as a whole (not JSON, another version, past a
+// limit) is renamed aside to "<path>.corrupt-<n>" (n one above the highest present), the store
+// starts empty and the reason is logged as an error. A readable file with bad entries keeps the
+// good ones: each bad entry is dropped with one warning naming its key, and the original file is
+// kept aside once (as a link, so the next save does not touch it). At most MAX_ASIDE_COPIES
+// copies are kept, the newest.
 //
 // File format: {"version":1,"entries":{"<key>":{"type":"int"|"float"|"string","value":...}}}.
 // Floats are written as the exact double of the float (reads back bit-exact), non-finite ones as
@@ -20,22 +33,39 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
 using PrefsValue = std::variant<std::int32_t, float, std::string>;
 using PrefsEntries = std::map<std::string, PrefsValue, std::less<>>;
 
+// What a preferences text may hold; past any of them the whole text is refused. Reading takes
+// time linear in the text's length.
+struct PrefsLimits {
+    std::size_t maxBytes = std::size_t{128} << 20;
+    std::size_t maxEntries = 1'000'000;
+    // Our documents nest three levels deep.
+    int maxDepth = 8;
+};
+
 class PrefsStore {
 public:
+    using Limits = PrefsLimits;
+    static constexpr int MAX_ASIDE_COPIES = 3;
+
     // An in-memory store; Save() keeps nothing and succeeds.
     PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
     ~PrefsStore();
 
-    // Loads the file now (absent: empty store). Never fails: problems are logged as above.
+    // Takes the folder's lock and loads the file now (absent: empty store). Never fails:
+    // problems are logged as above.
     static std::unique_ptr<PrefsStore> OpenFile(std::filesystem::path path);
+
+    // False when another store holds the data folder: this one does not save.
+    [[nodiscard]] bool OwnsFolder() const { return !_lockedOut; }
 
     // Empty for an in-memory store.
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
@@ -58,19 +88,26 @@ public:
     // when it could not.
     bool Save();
 
-    // The file text of a set of entries, and its inverse. ParseText never throws; on failure it
-    // returns false with out empty and a reason in error.
+    // The file text of a set of entries, and its inverse. ParseText never throws. When the text
+    // as a whole is refused it returns false with out empty and the reason in error. Otherwise it
+    // returns true with the good entries in out; each bad entry is left out and, when `dropped` is
+    // given, described there ("entry \"<key>\": <why>").
     static std::string WriteText(const PrefsEntries& entries);
-    static bool ParseText(std::string_view text, PrefsEntries& out, std::string& error);
+    static bool ParseText(std::string_view text, PrefsEntries& out, std::string& error,
+                          std::vector<std::string>* dropped = nullptr, const Limits& limits = Limits{});
 
 private:
     explicit PrefsStore(std::filesystem::path path);
+    void Lock();
     void Load();
     void Set(std::string_view key, PrefsValue value);
 
     std::filesystem::path _path;
     PrefsEntries _entries;
     mutable std::mutex _mutex;
+    int _lockFd = -1;
+    bool _lockedOut = false;  // another store holds the folder
+    bool _lockedOutReported = false;
 };
 
 }  // namespace Engine

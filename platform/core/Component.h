@@ -61,6 +61,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application went to the background (true) or came back (false); see
+    // Runtime::SetApplicationPaused.
+    virtual void OnApplicationPause(bool paused) {}
 
 private:
     friend class SceneObject;

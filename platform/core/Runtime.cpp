@@ -164,6 +164,15 @@ void Runtime::Tick(float unscaledDelta) {
     FrameEnded.Invoke();
 }
 
+void Runtime::SetApplicationPaused(bool paused) {
+    if (paused == _applicationPaused) return;
+    _applicationPaused = paused;
+    // Its own snapshot: a component may raise this from inside a frame walk.
+    const std::vector<Component*> walk = _components;
+    for (Component* c : walk)
+        if (c->IsAlive() && c->_onEnabled) Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
 void Runtime::RunStarts() {
     if (_pendingStart.empty()) return;
     // Components enabled by a Start wait for the next pass.

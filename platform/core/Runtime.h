@@ -87,6 +87,13 @@ public:
         return nullptr;
     }
 
+    // The application went to the background (paused) or came back: the window front end raises
+    // it when the window is minimised or restored and when it loses or gains the focus; headless
+    // tests inject it. Only a change of state is passed on: at once, to OnApplicationPause of
+    // every active and enabled component, in execution order.
+    void SetApplicationPaused(bool paused);
+    [[nodiscard]] bool ApplicationPaused() const { return _applicationPaused; }
+
     // Runs f in the loop's guard: an exception is logged with `what` and swallowed.
     static void Guard(const char* what, const std::function<void()>& f);
 
@@ -167,6 +174,7 @@ private:
     std::unique_ptr<SceneState> _scenes;
     Runtime* _previous = nullptr;
     std::string _fatalReason;
+    bool _applicationPaused = false;
 };
 
 }  // namespace Engine

@@ -124,6 +124,16 @@ void AddDefaults(SpriteAtlas& atlas) {
         return Color{1, 0.84f, 0.15f, 1};
     });
 
+    // A cog for settings buttons: a ring with eight teeth around a hole, white for tinting.
+    atlas.Add("gear", 64, 64, [](float u, float v) {
+        const float dx = u - 0.5f, dy = v - 0.5f, d = std::sqrt(dx * dx + dy * dy);
+        const float a = std::atan2(dy, dx);
+        const bool tooth = std::cos(a * 8.0f) > 0.2f && d < 0.48f;
+        return (d < 0.36f || tooth) && d > 0.15f ? White : Color::Clear();
+    });
+    // A soft top-to-bottom shade (opaque at the top, light at the bottom), for full-screen covers.
+    atlas.Add("shade", 8, 64, [](float, float v) { return Color{1, 1, 1, 0.55f + 0.45f * v}; });
+
     // Country flags: three bands each, enough to tell them apart at a glance.
     const Color red{0.85f, 0.1f, 0.15f, 1}, blue{0.05f, 0.25f, 0.65f, 1}, yellow{1, 0.8f, 0.05f, 1};
     const Color green{0.05f, 0.55f, 0.25f, 1}, black{0.05f, 0.05f, 0.05f, 1}, white = White;

@@ -306,6 +306,20 @@ TEST_F(CommandLine, StopSignalsEndAHeadlessRunThroughTheSavingShutdown) {
     }
 }
 
+// A second game on the same data folder says so and leaves the first one's file alone.
+TEST_F(CommandLine, ASecondInstanceOnTheDataFolderRunsWithoutSaving) {
+    const fs::path file = _dir / "data" / "prefs.json";
+    auto first = Engine::PrefsStore::OpenFile(file);
+    first->SetInt("levelIndex", 7);
+    ASSERT_TRUE(first->Save());
+    const std::string saved = ReadAll(file);
+    const RunResult r = Run(Headless(30));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: Prefs: another instance of the game is using the data folder"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadAll(file), saved);
+}
+
 // The self-playing run is reproducible under a seed, and the seed matters.
 TEST_F(CommandLine, AutoplayDigestRepeatsForASeedAndDiffersForAnother) {
     auto digest = [&](int seed, int run) {

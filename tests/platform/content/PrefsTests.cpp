@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/text/CaptureSink.h"
 #include "platform/content/Prefs.h"
@@ -157,6 +160,126 @@ TEST_F(PrefsFile, CorruptFileIsKeptAsideAndLogged) {
     EXPECT_EQ(PrefsStore::OpenFile(_path)->GetInt("coins"), 3);
 }
 
+// One bad entry used to throw the whole file away (and the player's level with it).
+TEST_F(PrefsFile, BadEntriesAreDroppedOneByOneAndTheOriginalIsKeptAsideOnce) {
+    const std::string original = R"({"version":1,"entries":{
+        "levelIndex":{"type":"int","value":4},
+        "enableMusic":{"type":"string","value":5},
+        "coins":{"type":"int","value":99999999999},
+        "name":{"type":"string","value":"Ann"}}})";
+    WriteFile(_path, original);
+    {
+        CaptureSink capture;
+        auto store = PrefsStore::OpenFile(_path);
+        EXPECT_EQ(store->GetInt("levelIndex", -1), 4);
+        EXPECT_EQ(store->GetString("name"), "Ann");
+        EXPECT_FALSE(store->HasKey("enableMusic"));
+        EXPECT_FALSE(store->HasKey("coins"));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0U);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "dropped entry \"enableMusic\""));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "dropped entry \"coins\""));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, ".corrupt-1"));
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 3U);
+        EXPECT_EQ(ReadFile(_path.string() + ".corrupt-1"), original);
+        EXPECT_EQ(ReadFile(_path), original) << "the file stays until the next save";
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(ReadFile(_path.string() + ".corrupt-1"), original);
+    }
+    CaptureSink capture;
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_EQ(store->GetInt("levelIndex", -1), 4);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0U);
+    EXPECT_FALSE(fs::exists(_path.string() + ".corrupt-2"));
+}
+
+TEST_F(PrefsFile, OnlyTheNewestFewCopiesAreKeptAside) {
+    for (int n = 1; n <= 5; ++n) WriteFile(_path.string() + ".corrupt-" + std::to_string(n), std::to_string(n));
+    WriteFile(_path, "not json");
+    CaptureSink capture;
+    PrefsStore::OpenFile(_path);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, ".corrupt-6"));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(fs::exists(_path.string() + ".corrupt-" + std::to_string(n)), n > 6 - PrefsStore::MAX_ASIDE_COPIES) << n;
+    EXPECT_EQ(ReadFile(_path.string() + ".corrupt-6"), "not json");
+}
+
+TEST_F(PrefsFile, AFileOverTheSizeLimitIsRefusedWithoutReadingIt) {
+    {
+        std::ofstream out(_path, std::ios::binary);
+    }
+    fs::resize_file(_path, PrefsStore::Limits{}.maxBytes + 1);  // sparse: no disk used
+    CaptureSink capture;
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "more than the limit of " + std::to_string(PrefsStore::Limits{}.maxBytes)));
+    EXPECT_FALSE(fs::exists(_path));
+}
+
+// Two instances on one data folder used to write the same temporary file and truncate each
+// other's saves; now the second one says so and does not write at all.
+TEST_F(PrefsFile, ASecondStoreOnTheFolderRunsWithoutSaving) {
+    auto first = PrefsStore::OpenFile(_path);
+    first->SetInt("coins", 1);
+    ASSERT_TRUE(first->Save());
+    EXPECT_TRUE(first->OwnsFolder());
+    {
+        CaptureSink capture;
+        auto second = PrefsStore::OpenFile(_path);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "another instance of the game is using the data folder"));
+        EXPECT_FALSE(second->OwnsFolder());
+        EXPECT_EQ(second->GetInt("coins"), 1) << "it still reads what is saved";
+        second->SetInt("coins", 2);
+        EXPECT_FALSE(second->Save());
+        EXPECT_FALSE(second->Save());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1U) << "said once";
+    }
+    EXPECT_EQ(PrefsStore::OpenFile(_dir / "other.json")->OwnsFolder(), true);
+    first->SetInt("coins", 3);
+    ASSERT_TRUE(first->Save());
+    first.reset();
+    auto third = PrefsStore::OpenFile(_path);
+    EXPECT_TRUE(third->OwnsFolder());
+    EXPECT_EQ(third->GetInt("coins"), 3);
+}
+
+TEST_F(PrefsFile, AnotherProcessNeverSeesAnEmptyOrPartialFile) {
+    auto store = PrefsStore::OpenFile(_path);
+    store->SetString("pad", std::string(20000, 'x'));
+    store->SetInt("n", -1);
+    ASSERT_TRUE(store->Save());
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        // The other instance: it cannot save, and every read of the file parses.
+        auto other = PrefsStore::OpenFile(_path);
+        if (other->OwnsFolder() || other->Save()) ::_exit(2);
+        for (int i = 0; i < 300; ++i) {
+            PrefsEntries entries;
+            std::string error;
+            if (!PrefsStore::ParseText(ReadFile(_path), entries, error) || entries.size() != 2) ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(reader, 0);
+    for (int i = 0; i < 80; ++i) {
+        store->SetInt("n", i);
+        ASSERT_TRUE(store->Save());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const auto& entry : fs::directory_iterator(_dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(PrefsFile, LeftoverTemporaryFilesAreRemovedWhenTheStoreOpens) {
+    WriteFile(_path.string() + ".tmp-a1B2c3", "{\"version\":1,");
+    WriteFile(_path.string() + ".tmp", "{");
+    WriteFile(_dir / "unrelated.tmp-x", "kept");
+    auto store = PrefsStore::OpenFile(_path);
+    EXPECT_FALSE(fs::exists(_path.string() + ".tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(_path.string() + ".tmp"));
+    EXPECT_TRUE(fs::exists(_dir / "unrelated.tmp-x"));
+}
+
 TEST_F(PrefsFile, SaveInterruptedBeforeTheRenameLosesNothing) {
     {
         auto store = PrefsStore::OpenFile(_path);
@@ -227,17 +350,56 @@ TEST_P(PrefsTextRejects, WithAReasonAndNoEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PrefsTextRejects,
     ::testing::Values("", "{not json", "[]", "{\"entries\":{}}", "{\"version\":2,\"entries\":{}}",
-                      "{\"version\":1.5,\"entries\":{}}", "{\"version\":1}",
-                      R"({"version":1,"entries":{"a":{"type":"int","value":2147483648}}})",
-                      R"({"version":1,"entries":{"a":{"type":"int","value":1.5}}})",
-                      R"({"version":1,"entries":{"a":{"type":"float","value":1e300}}})",
-                      R"({"version":1,"entries":{"a":{"type":"float","value":"1.5"}}})",
-                      R"({"version":1,"entries":{"a":{"type":"string","value":5}}})",
-                      R"({"version":1,"entries":{"a":{"type":"bool","value":true}}})",
-                      R"({"version":1,"entries":{"a":{"value":1}}})", R"({"version":1,"entries":{"a":5}})",
+                      "{\"version\":1.5,\"entries\":{}}", "{\"version\":1}", "{\"version\":1,\"entries\":[]}",
                       "{\"version\":1,\"entries\":{\"a\":{\"type\":\"string\",\"value\":\"\xff\"}}}",
+                      "{\"version\":1,\"entries\":{\"a\":{\"type\":\"string\",\"value\":\"\0\"}}}",
                       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
                       "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"));
+
+// One bad entry no longer costs the others: it is dropped and named.
+class PrefsTextDrops : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PrefsTextDrops, TheBadEntryAndKeepsTheGoodOnes) {
+    const std::string text = std::string(R"({"version":1,"entries":{"good":{"type":"int","value":4},"a":)") +
+                             GetParam() + R"(,"later":{"type":"string","value":"kept"}}})";
+    PrefsEntries entries;
+    std::string error;
+    std::vector<std::string> dropped;
+    ASSERT_TRUE(PrefsStore::ParseText(text, entries, error, &dropped)) << error;
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(std::get<std::int32_t>(entries.at("good")), 4);
+    EXPECT_EQ(std::get<std::string>(entries.at("later")), "kept");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].rfind("entry \"a\": ", 0), 0u) << dropped[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrefsTextDrops,
+                         ::testing::Values(R"({"type":"int","value":2147483648})", R"({"type":"int","value":1.5})",
+                                           R"({"type":"int","value":"7"})", R"({"type":"float","value":1e300})",
+                                           R"({"type":"float","value":"1.5"})", R"({"type":"string","value":5})",
+                                           R"({"type":"bool","value":true})", R"({"value":1})", "5", "null",
+                                           R"({"type":"int"})", R"({"type":7,"value":1})"));
+
+TEST(PrefsText, CapsAreClearErrors) {
+    PrefsEntries entries;
+    std::string error;
+    PrefsStore::Limits limits;
+    limits.maxEntries = 2;
+    const std::string three =
+        R"({"version":1,"entries":{"a":{"type":"int","value":1},"b":{"type":"int","value":1},"c":{"type":"int","value":1}}})";
+    EXPECT_FALSE(PrefsStore::ParseText(three, entries, error, nullptr, limits));
+    EXPECT_NE(error.find("3 entries, more than the limit of 2"), std::string::npos) << error;
+    limits = {};
+    limits.maxBytes = 10;
+    EXPECT_FALSE(PrefsStore::ParseText(three, entries, error, nullptr, limits));
+    EXPECT_NE(error.find("more than the limit of 10"), std::string::npos) << error;
+    // Brackets inside strings do not count as nesting.
+    limits = {};
+    EXPECT_TRUE(PrefsStore::ParseText(R"({"version":1,"entries":{"[[[[[[[[[[{{{{{{":{"type":"string","value":"]]]]\"[[[[[[[[[["}}})",
+                                      entries, error, nullptr, limits))
+        << error;
+    EXPECT_EQ(entries.size(), 1u);
+}
 
 TEST(PrefsFacade, ForwardsToTheCurrentStore) {
     PrefsStore mine;

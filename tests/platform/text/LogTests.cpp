@@ -4,6 +4,7 @@
 
 #include "platform/text/CaptureSink.h"
 #include "platform/text/Log.h"
+#include "platform/text/TerminalSink.h"
 
 using namespace Engine;
 
@@ -58,5 +59,28 @@ TEST(Log, LevelWords) {
     EXPECT_EQ(LevelWord(LogLevel::Warning), "warning");
     EXPECT_EQ(LevelWord(LogLevel::Error), "error");
 }
+
+struct EscapeCase {
+    std::string message;
+    std::string shown;
+};
+
+class LogLineEscapes : public ::testing::TestWithParam<EscapeCase> {};
+
+// Outside data quoted in a message (a broken file's bytes) reaches the terminal only as text.
+TEST_P(LogLineEscapes, BytesThatAreNotPrintableText) {
+    EXPECT_EQ(TerminalSink::FormatLine(LogLevel::Error, GetParam().message, false), "error: " + GetParam().shown + "\n");
+    const std::string coloured = TerminalSink::FormatLine(LogLevel::Error, GetParam().message, true);
+    EXPECT_EQ(coloured.find('\0'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LogLineEscapes,
+    ::testing::Values(EscapeCase{"plain text", "plain text"}, EscapeCase{"caf\xC3\xA9 \xE2\x96\xBA", "caf\xC3\xA9 \xE2\x96\xBA"},
+                      EscapeCase{std::string("a\0b", 3), "a\\x00b"}, EscapeCase{"bad \xFF\xFE end", "bad \\xff\\xfe end"},
+                      EscapeCase{"cut \xE2\x96", "cut \\xe2\\x96"}, EscapeCase{"\x1B[31mred", "\\x1b[31mred"},
+                      EscapeCase{"over\rwrite\x7F", "over\\x0dwrite\\x7f"}, EscapeCase{"c1 \xC2\x9B", "c1 \\xc2\\x9b"},
+                      EscapeCase{"tab\tand\nline", "tab\tand\nline"}, EscapeCase{"path\\x00", "path\\\\x00"},
+                      EscapeCase{"surrogate \xED\xA0\x80", "surrogate \\xed\\xa0\\x80"}));
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "screens/in_game/CashBar.h"
+
+#include <cmath>
+
+#include "framework/math/HoxMath.h"
+#include "platform/core/Time.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "screens/in_game/BarSlide.h"
+
+namespace Scorvale::Screens {
+
+void CashBar::ShowLabel() {
+    if (label) label->SetText(Engine::Format("{0:0}", _displayValue));
+}
+
+void CashBar::SetValue(float value) {
+    _displayValue = _currentValue = value;
+    _isAnimate = false;
+    ShowLabel();
+}
+
+void CashBar::SetAnimatedValue(float value) {
+    if (Hoxmire::HoxMath::Equal(_currentValue, value)) return;
+    _currentValue = value;
+    _isAnimate = true;
+}
+
+void CashBar::Update() {
+    if (!_isAnimate) return;
+    _displayValue = Hoxmire::HoxMath::Lerp(_displayValue, _currentValue, animateSpeed * Engine::Time::DeltaTime());
+    if (std::fabs(_displayValue - _currentValue) <= 0.5f) {
+        _displayValue = _currentValue;
+        _isAnimate = false;
+    }
+    ShowLabel();
+}
+
+void CashBar::Show(bool visible) {
+    if (visible)
+        BarSlide::In(*this, container.Get(), _tweenPosition, _tweenAlpha);
+    else
+        BarSlide::Out(*this, container.Get(), _tweenPosition, _tweenAlpha);
+}
+
+}  // namespace Scorvale::Screens
