@@ -125,7 +125,9 @@ void CharacterAttack::StartNextHit() {
     const float dist = _fightTechnique->hitDistance - std::fabs(opponent->GetTransform().Position().x - ownX);
     const bool isPlayer = self->data && self->data->isPlayer;
     const float move = isPlayer ? -dist : dist;
-    self->CallEventPlayAnimation(move < 0 ? "step_backward" : "step_forward", -1);
+    // Forward when the walk closes the gap, whichever way the fighter faces (by the sign of the
+    // move alone the opponent, facing -x, would walk up to the player stepping backwards).
+    self->CallEventPlayAnimation(dist > 0 ? "step_backward" : "step_forward", -1);
     const float speed = _fightData->moveSpeed > 0 ? _fightData->moveSpeed : DEFAULT_MOVE_SPEED;
     Engine::Handle<CharacterAttack> owner(this);
     Engine::Transform& t = GetTransform();

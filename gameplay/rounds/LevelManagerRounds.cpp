@@ -63,6 +63,9 @@ void LevelManagerRounds::StartFirstRound() {
     LevelManagerMaster* level = _levelManager.Get();
     if (!level) return;
     GameStats::Reset();
+    // The field's shot for the first turn (the level flow switches it too; a second switch to the
+    // live shot changes nothing).
+    SwitchCamera(Utilities::VirtualCameraName::Game);
     level->SetCurrentTurn(RoundTurn::Player);
     level->CallEventStartRound();
 }
