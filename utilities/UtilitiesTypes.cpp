@@ -1,7 +1,6 @@
 #include "utilities/UtilitiesTypes.h"
 
 #include "platform/content/TypeRegistry.h"
-#include "utilities/drop/DropItem.h"
 #include "utilities/variables/IntVariable.h"
 #include "utilities/variables/IntVariableUI.h"
 #include "template/GameServices.h"
@@ -25,7 +24,6 @@ void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<IntVariableUIIcon>("IntVariableUIIcon");
     Engine::TypeRegistry::RegisterComponent<IntVariableUIProgress>("IntVariableUIProgress");
     Engine::TypeRegistry::RegisterComponent<IntVariableUIEffect>("IntVariableUIEffect");
-    Engine::TypeRegistry::RegisterComponent<DropItem>("DropItem");
     Engine::TypeRegistry::RegisterComponent<SaveableTimer>("SaveableTimer");
     // The run-wide shared record: a new one, built by the injection container.
     Kestrune::GameServices::CreateNew<SharedData>("SharedData");

@@ -22,6 +22,7 @@
 #include "gameplay/flow/GameManagerDebriefing.h"
 #include "gameplay/flow/GameManagerGameOver.h"
 #include "gameplay/flow/GameManagerMoney.h"
+#include "gameplay/flow/Money.h"
 #include "gameplay/rounds/LevelManagerBalls.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/rounds/LevelManagerRounds.h"
@@ -84,6 +85,7 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterComponent<GameManagerDebriefing>("GameManagerDebriefing");
     TypeRegistry::RegisterComponent<GameManagerGameOver>("GameManagerGameOver");
     TypeRegistry::RegisterComponent<GameManagerMoney>("GameManagerMoney");
+    TypeRegistry::RegisterComponent<Money>("Money");
 }
 
 }  // namespace Scorvale
