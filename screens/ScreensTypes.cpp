@@ -28,6 +28,7 @@
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
 #include "screens/common/ResizeScreenHandler.h"
+#include "screens/health_bar/HealthBarController.h"
 #include "screens/common/ScreenLinks.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
@@ -59,6 +60,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ResizeScreenHandler>("ResizeScreenHandler");
     Engine::TypeRegistry::RegisterComponent<FlyingLabel>("FlyingLabel");
     Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarView>("HealthBarView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarItem>("HealthBarItem");
     Engine::TypeRegistry::RegisterComponent<TransitionView>("TransitionView");
     Engine::TypeRegistry::RegisterComponent<PreloaderView>("PreloaderView");
     Engine::TypeRegistry::RegisterComponent<InGameView>("InGameView");
@@ -98,6 +101,7 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<GameOverController>("GameOverController");
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
+    Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
     Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");

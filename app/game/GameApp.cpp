@@ -114,6 +114,7 @@ bool GameApp::Start() {
         Engine::Log::Error("The start scene \"Start\" could not be loaded");
         return false;
     }
+    _started = true;
     return true;
 }
 
@@ -180,7 +181,7 @@ void GameApp::Shutdown() {
     if (_stopped) return;
     _stopped = true;
     // The digest covers the store as it is saved now.
-    if (_options.digest && _services->prefs) std::printf("%s\n", DigestLine().c_str());
+    if (_options.digest && _started) std::printf("%s\n", DigestLine().c_str());
     if (_services->prefs) _services->prefs->Save();
 }
 
