@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/camera/CameraShakeTypes.h"
+#include "framework/fsm/HoxFsmAgent.h"
 #include "framework/pools/HoxPool.h"
 #include "framework/pools/HoxPoolLoader.h"
 #include "framework/scenes/SceneLoader.h"
@@ -14,6 +15,9 @@ void RegisterFrameworkTypes() {
     Engine::TypeRegistry::RegisterComponent<HoxPoolable>("HoxPoolable");
     Engine::TypeRegistry::RegisterComponent<HoxPoolLoader>("HoxPoolLoader");
     Engine::TypeRegistry::RegisterAsset<HoxPoolPreset>("HoxPoolPreset");
+    Engine::TypeRegistry::RegisterComponent<HoxFsmAgent>("HoxFsmAgent");
+    Engine::TypeRegistry::RegisterComponent<HoxFsmState>("HoxFsmState");
+    Engine::TypeRegistry::RegisterAsset<HoxFsmPreset>("HoxFsmPreset");
 }
 
 }  // namespace Hoxmire
