@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/game/ConsoleInput.h"
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
@@ -55,6 +56,7 @@ struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
     std::unique_ptr<ScreenPreview> preview;
+    std::unique_ptr<ConsoleInput> console;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -97,6 +99,7 @@ bool GameApp::Start() {
     Scorvale::RegisterGameplayTypes();
     Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
     Scorvale::RegisterGameplayServices();
+    RegisterConsoleCommands();
     std::string tried;
     const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
     if (assetsDir.empty()) {
@@ -150,6 +153,8 @@ int GameApp::RunHeadless() {
 }
 
 void GameApp::BeforeFrame() {
+    if (!_services->console) _services->console = std::make_unique<ConsoleInput>();
+    _services->console->Poll();
     if (!_options.show.empty()) {
         if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
         _services->preview->BeforeFrame(*_runtime);
