@@ -16,8 +16,10 @@ import os
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
-# The arena stands above the field, out of the field camera's view; the battle camera frames it.
-ARENA_Y = 30.0
+# The arena stands just above the field, out of the field camera's view on every portrait screen
+# (its top is below y 9.1 even on the narrowest), so a blend between the two shots sweeps up the
+# field into the arena rather than through empty sky.
+ARENA_Y = 11.5
 PLAYER_X, ENEMY_X = -0.95, 0.95
 CLIP_DIR = "Gameplay/Fighters/Clips"
 
@@ -259,17 +261,17 @@ def background(name, wall, floor, props):
 
 BACKGROUNDS = {
     "Dojo": background("Dojo", [0.78, 0.62, 0.42, 1], [0.55, 0.36, 0.2, 1], [
-        ("Beam", [0, 4.3, 2.8], [14, 0.25, 0.2], [0.35, 0.2, 0.1, 1]),
-        ("PanelL", [-2.2, 2.4, 2.85], [1.6, 2.4, 0.05], [0.95, 0.9, 0.78, 1]),
-        ("PanelR", [2.2, 2.4, 2.85], [1.6, 2.4, 0.05], [0.95, 0.9, 0.78, 1]),
-        ("Mat", [0, 0.01, 0.2], [4.2, 0.02, 1.8], [0.2, 0.45, 0.35, 1]),
-        ("Scroll", [0, 2.9, 2.85], [0.6, 1.4, 0.04], [0.9, 0.2, 0.15, 1])]),
+        ("Beam", [0, 3.7, 2.6], [14, 0.22, 0.15], [0.35, 0.2, 0.1, 1]),
+        ("PanelL", [-1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
+        ("PanelR", [1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
+        ("Post", [0, 2.05, 2.5], [0.16, 3.4, 0.16], [0.35, 0.2, 0.1, 1]),
+        ("Mat", [0, 0.01, 0.2], [4.2, 0.02, 1.8], [0.2, 0.45, 0.35, 1])]),
     "Street": background("Street", [0.35, 0.38, 0.48, 1], [0.25, 0.25, 0.28, 1], [
-        ("Window1", [-1.8, 2.6, 2.85], [0.9, 1.1, 0.05], [0.95, 0.8, 0.35, 1]),
-        ("Window2", [0.0, 2.6, 2.85], [0.9, 1.1, 0.05], [0.3, 0.4, 0.55, 1]),
-        ("Window3", [1.8, 2.6, 2.85], [0.9, 1.1, 0.05], [0.95, 0.8, 0.35, 1]),
-        ("Curb", [0, 0.05, 1.6], [14, 0.1, 0.3], [0.6, 0.6, 0.62, 1]),
-        ("Lamp", [2.6, 1.6, 2.0], [0.08, 3.2, 0.08], [0.15, 0.15, 0.18, 1])]),
+        ("Window1", [-1.2, 2.5, 2.6], [0.8, 1.0, 0.1], [0.95, 0.8, 0.35, 1]),
+        ("Window2", [0.0, 3.1, 2.6], [0.8, 1.0, 0.1], [0.3, 0.4, 0.55, 1]),
+        ("Window3", [1.2, 2.5, 2.6], [0.8, 1.0, 0.1], [0.95, 0.8, 0.35, 1]),
+        ("Door", [0.0, 0.9, 2.6], [0.7, 1.8, 0.1], [0.3, 0.2, 0.15, 1]),
+        ("Curb", [0, 0.05, 1.6], [14, 0.1, 0.3], [0.6, 0.6, 0.62, 1])]),
 }
 
 
