@@ -123,15 +123,15 @@ CLIPS = {
 
 # Every technique's strike clip must carry exactly hitCount impact events (the content test checks).
 TECHNIQUES = [
-    {"hitType": "Punch", "hitDistance": 0.78, "hitAnimation": "punch_jab", "hitCount": 1, "minDamage": 0,
+    {"hitType": "Punch", "hitDistance": 0.8, "hitAnimation": "punch_jab", "hitCount": 1, "minDamage": 0,
      "reactionAnimations": ["hurt_head"]},
-    {"hitType": "Punch", "hitDistance": 0.74, "hitAnimation": "punch_combo", "hitCount": 2, "minDamage": 12,
+    {"hitType": "Punch", "hitDistance": 0.78, "hitAnimation": "punch_combo", "hitCount": 2, "minDamage": 12,
      "reactionAnimations": ["hurt_head", "hurt_body"]},
-    {"hitType": "Kick", "hitDistance": 1.05, "hitAnimation": "kick_front", "hitCount": 1, "minDamage": 0,
+    {"hitType": "Kick", "hitDistance": 0.95, "hitAnimation": "kick_front", "hitCount": 1, "minDamage": 0,
      "reactionAnimations": ["hurt_body"]},
-    {"hitType": "Kick", "hitDistance": 1.0, "hitAnimation": "kick_high", "hitCount": 1, "minDamage": 14,
+    {"hitType": "Kick", "hitDistance": 0.92, "hitAnimation": "kick_high", "hitCount": 1, "minDamage": 14,
      "reactionAnimations": ["hurt_head"]},
-    {"hitType": "PunchAndKick", "hitDistance": 0.8, "hitAnimation": "punch_kick_combo", "hitCount": 3, "minDamage": 0,
+    {"hitType": "PunchAndKick", "hitDistance": 0.85, "hitAnimation": "punch_kick_combo", "hitCount": 3, "minDamage": 0,
      "reactionAnimations": ["hurt_head", "hurt_body"]},
 ]
 
@@ -254,7 +254,9 @@ def background(name, wall, floor, props):
     def box(n, position, scale, colour):
         return {"name": n, "position": position, "scale": scale,
                 "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colour}}]}
-    children = [box("Wall", [0, 3.5, 3.0], [14, 9, 0.2], wall), box("Floor", [0, -0.25, 0.5], [14, 0.5, 6], floor)]
+    # The wall stands well behind its props: the renderer orders shapes by depth, and a wall as
+    # near as its props could cover them.
+    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -0.25, 0.5], [14, 0.5, 6], floor)]
     children += [box(*prop) for prop in props]
     return {"kind": "template", "root": {"name": name, "children": children}}
 
@@ -264,7 +266,6 @@ BACKGROUNDS = {
         ("Beam", [0, 3.7, 2.6], [14, 0.22, 0.15], [0.35, 0.2, 0.1, 1]),
         ("PanelL", [-1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
         ("PanelR", [1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
-        ("Post", [0, 2.05, 2.5], [0.16, 3.4, 0.16], [0.35, 0.2, 0.1, 1]),
         ("Mat", [0, 0.01, 0.2], [4.2, 0.02, 1.8], [0.2, 0.45, 0.35, 1])]),
     "Street": background("Street", [0.35, 0.38, 0.48, 1], [0.25, 0.25, 0.28, 1], [
         ("Window1", [-1.2, 2.5, 2.6], [0.8, 1.0, 0.1], [0.95, 0.8, 0.35, 1]),
@@ -281,7 +282,8 @@ def duel_objects():
     arena = {"name": "Arena", "position": [0, ARENA_Y, 0], "children": [
         # The placeholder the battle background replaces.
         {"name": "Background", "components": [{"type": "BattleBackground"}], "children": [{"name": "Placeholder"}]},
-        {"id": "battleView", "name": "BattleView", "position": [0, 2.65, -10]},
+        {"id": "battleView", "name": "BattleView", "position": [0, 2.65, -10], "components": [
+            {"type": "BattleViewTarget", "fields": {"first": {"ref": "PlayerFighter"}, "second": {"ref": "EnemyFighter"}}}]},
     ]}
     targets = {"name": "CameraTargets", "components": [{"type": "UpdateCameraTarget", "fields": {"cameraTargets": [
         {"camera": "Wait", "follow": {"ref": "fieldCamera"}},
