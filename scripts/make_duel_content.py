@@ -260,7 +260,7 @@ def background(name, wall, floor, props):
                 "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colour}}]}
     # The wall stands well behind its props: the renderer orders shapes by depth, and a wall as
     # near as its props could cover them.
-    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -1.5, 0.5], [14, 3, 6], floor)]
+    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -1.0, 0.5], [14, 2, 6], floor)]
     children += [box(*prop) for prop in props]
     return {"kind": "template", "root": {"name": name, "children": children}}
 
