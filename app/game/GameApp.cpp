@@ -11,7 +11,7 @@
 #include "app/game/AutoplayDriver.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
-#include "framework/camera/CameraShakeTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
@@ -85,7 +85,7 @@ bool GameApp::Start() {
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
     Engine::RegisterUITypes();
-    Hoxmire::RegisterFrameworkTypesShake();
+    Hoxmire::RegisterFrameworkTypes();
     Kestrune::RegisterTemplateTypes();
     Kestrune::RegisterTemplateTypesLevels();
     Ruvo::RegisterAudioTypes();
