@@ -1,16 +1,29 @@
 #include "screens/ScreensTypes.h"
 
+#include "audio/SoundManager.h"
+#include "framework/core/HoxEngine.h"
 #include "framework/entities/HoxEntity.h"
 #include "platform/content/TypeRegistry.h"
+#include "screens/debriefing/DebriefingController.h"
+#include "screens/debriefing/DebriefingView.h"
+#include "screens/debriefing/RollerEnlarger.h"
 #include "screens/flying_coins/FlyingCoin.h"
+#include "screens/game_over/GameOverController.h"
+#include "screens/game_over/GameOverView.h"
+#include "screens/lobby/LobbyController.h"
+#include "screens/lobby/LobbyView.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
 #include "screens/common/ResizeScreenHandler.h"
+#include "screens/common/ScreenLinks.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/settings/SettingsController.h"
+#include "screens/settings/SettingsToggle.h"
+#include "screens/settings/SettingsView.h"
 #include "screens/in_game/ButtonsBar.h"
 #include "screens/in_game/CashBar.h"
 #include "screens/in_game/CrossChair.h"
@@ -24,6 +37,7 @@
 #include "screens/touch_stick/TouchStickView.h"
 #include "template/ControllerCatalog.h"
 #include "template/GameServices.h"
+#include "template/Menu.h"
 
 namespace Scorvale::Screens {
 
@@ -44,14 +58,36 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
+    Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
+    Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
+    Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
+    Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
+    Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
+    Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
     Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
     Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
     Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
+    Kestrune::ControllerCatalog::Add<LobbyController>("LobbyController");
+    Kestrune::ControllerCatalog::Add<DebriefingController>("DebriefingController");
+    Kestrune::ControllerCatalog::Add<GameOverController>("GameOverController");
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
+    Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+
+    LinkScreens();
+    // The sound manager follows the settings popup's switches.
+    Ruvo::SoundManager::SetSettingsListener([](Ruvo::SoundManager& manager) {
+        auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();
+        auto* settings = menu ? menu->GetController<SettingsController>() : nullptr;
+        if (!settings) return;
+        Engine::Handle<Ruvo::SoundManager> sounds(&manager);
+        settings->EventSettingsChanged.Subscribe([sounds] {
+            if (sounds) sounds->OnSettingsChanged();
+        });
+    });
 }
 
 }  // namespace Scorvale::Screens

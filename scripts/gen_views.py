@@ -68,7 +68,7 @@ def sprite(name, w, h, sprite_name, color=WHITE, depth=0, sliced=False, oid=None
            extra=(), **kw):
     fields = {"width": w, "height": h, "depth": depth, "color": color, "spriteName": sprite_name}
     if sliced:
-        fields["type"] = "Sliced"
+        fields["type"] = 1  # sliced
     fields.update(kw)
     return obj(name, [comp("UISprite", cid=oid and oid + "Sprite", **fields)] + list(extra), children, oid=oid,
                position=position)
@@ -77,7 +77,7 @@ def sprite(name, w, h, sprite_name, color=WHITE, depth=0, sliced=False, oid=None
 def label(name, w, h, text, size, color=WHITE, depth=5, oid=None, position=(0, 0), align=None, extra=()):
     fields = {"width": w, "height": h, "depth": depth, "color": color, "text": text, "fontSize": size}
     if align:
-        fields["alignment"] = align
+        fields["alignment"] = {"Left": 0, "Center": 1, "Right": 2}[align]
     return obj(name, [comp("UILabel", cid=oid and oid + "Label", **fields)] + list(extra), oid=oid, position=position)
 
 
@@ -97,7 +97,7 @@ def button(name, oid, w, h, caption, color, position=(0, 0), depth=10, icon=None
     fields = {"label": ref(oid + "CapLabel")} if caption else {}
     if icon:
         fields["icon"] = ref(oid + "IconSprite")
-    o = obj(name, [comp("UISprite", width=w, height=h, depth=depth, color=color, spriteName="btn", type="Sliced"),
+    o = obj(name, [comp("UISprite", width=w, height=h, depth=depth, color=color, spriteName="btn", type=1),
                    comp("UITouchArea"),
                    comp("UIButtonTrigger", cid=oid + "Trigger", **fields)], children, oid=oid, position=position,
             active=active)
@@ -117,8 +117,8 @@ def dimmer():
 
 
 def top_bar(title, oid="top", h=200, w=900, extra=()):
-    return obj("Top", [comp("UISprite", cid="topSprite", width=w, height=h, depth=2, color=TOP, spriteName="top_bar",
-                            type="Sliced")],
+    return obj("Top", [comp("UISprite", cid="topWidget", width=w, height=h, depth=2, color=TOP, spriteName="top_bar",
+                            type=1)],
                [label("Title", 700, 110, title, 80, WHITE, 3, position=(0, 10))] + list(extra), oid=oid,
                position=(0, 800))
 
@@ -162,7 +162,136 @@ def touch_stick():
     ]))
 
 
-VIEWS = [flying_coins, touch_stick]
+# --- settings ----------------------------------------------------------------------------
+def toggle_row(name, oid, y, caption, icon_on, icon_off):
+    """A whole row is the switch: tap anywhere on it. The knob's x and the green fill show the state."""
+    states = [{"state": "On", "togglePosition": 222, "backgroundAlpha": 1, "iconSpriteName": icon_on},
+              {"state": "Off", "togglePosition": 130, "backgroundAlpha": 0, "iconSpriteName": icon_off}]
+    return obj(name, [comp("UIWidget", width=560, height=130, depth=4),
+                      comp("UITouchArea"),
+                      comp("UIButtonTrigger", isAnimate=False),
+                      comp("SettingsToggle", cid=oid + "Toggle", sprBackground=ref(oid + "FillSprite"),
+                           sprIcon=ref(oid + "IconSprite"), sprToggle=ref(oid + "KnobSprite"), states=states)], [
+        sprite("Row", 560, 130, "inset", SOFT, 4, sliced=True),
+        sprite("Icon", 84, 84, icon_on, INK, 6, oid=oid + "Icon", position=(-218, 0)),
+        label("Caption", 250, 90, caption, 50, INK, 6, position=(-30, 0), align="Left"),
+        sprite("Track", 200, 96, "pill", GREY, 5, sliced=True, position=(176, 0)),
+        sprite("Fill", 200, 96, "pill", GREEN, 6, sliced=True, oid=oid + "Fill", position=(176, 0)),
+        sprite("Knob", 84, 84, "knob", WHITE, 7, oid=oid + "Knob", position=(222, -2)),
+    ], oid=oid, position=(0, y))
+
+
+def card(w, h, children, color=PANEL, oid="popup", position=(0, 0)):
+    return obj("Popup", [comp("UIWidget", cid=oid + "Widget", width=w, height=h, depth=1)],
+               [sprite("Card", w, h, "card", color, 1, sliced=True)] + list(children), oid=oid, position=position)
+
+
+def close_button(x, y):
+    return obj("CloseButton", [comp("UISprite", width=120, height=120, depth=10, color=RED, spriteName="btn", type=1),
+                               comp("UITouchArea"), comp("UIButtonTrigger", cid="closeTrigger", icon=ref("closeIconSprite"))],
+               [sprite("Icon", 64, 64, "icon_close", WHITE, 11, oid="closeIcon", position=(0, 4))], oid="close",
+               position=(x, y))
+
+
+def settings():
+    body = card(640, 820, [
+        toggle_row("SoundToggle", "sound", 230, "Sound", "icon_sound", "icon_sound_off"),
+        toggle_row("VibroToggle", "vibro", 80, "Vibration", "icon_vibro", "icon_vibro_off"),
+        button("RateUsButton", "rate", 460, 130, "Rate us", BLUE, position=(0, -110), icon="icon_rate"),
+        label("Version", 560, 60, "Ver", 36, GREY, 4, oid="version", position=(0, -300)),
+        close_button(290, 380),
+    ])
+    write("SettingsView/SettingsView", root("SettingsView", [
+        comp("SettingsView", top=ref("topWidget"), popup=ref("popupWidget"), background=ref("bgSprite"),
+             lblVersion=ref("versionLabel"), btnClose=ref("closeTrigger"), btnRateUs=ref("rateTrigger"),
+             toggleSounds=ref("soundToggle"), toggleVibro=ref("vibroToggle"))],
+        [dimmer(), body, top_bar("Settings")], panel_depth=40))
+
+
+def autoplay(priority, delay=0.8):
+    return comp("AutoplayButton", priority=priority, delay=delay)
+
+
+def mark(button_obj, priority, delay=0.8):
+    button_obj["components"].append(autoplay(priority, delay))
+    return button_obj
+
+
+# --- lobby -------------------------------------------------------------------------------
+def lobby():
+    top = obj("Top", [comp("UISprite", cid="topWidget", width=680, height=210, depth=2, color=TOP, spriteName="card",
+                           type=1)], [
+        label("Level", 460, 110, "Level 1", 88, WHITE, 4, oid="level", position=(-40, 8)),
+        obj("SettingsButton", [comp("UISprite", width=130, height=130, depth=5, color=BLUE, spriteName="btn", type=1),
+                               comp("UITouchArea"),
+                               comp("UIButtonTrigger", cid="settingsTrigger", icon=ref("settingsIconSprite"))],
+            [sprite("Icon", 80, 80, "icon_settings", WHITE, 6, oid="settingsIcon", position=(0, 4))],
+            position=(250, 4)),
+    ], oid="top", position=(0, 800))
+    bottom = obj("Bottom", [comp("UISprite", cid="bottomWidget", width=680, height=230, depth=2, color=PANEL,
+                                 spriteName="card", type=1)], [
+        label("Hint", 460, 100, "Tap to start", 72, INK, 4, position=(50, 24)),
+        sprite("Hand", 120, 120, "hand", WHITE, 4, position=(-230, 28)),
+    ], oid="bottom", position=(0, -800))
+    write("LobbyView/LobbyView", root("LobbyView", [
+        comp("LobbyView", top=ref("topWidget"), bottom=ref("bottomWidget"), lblLevel=ref("levelLabel"),
+             btnSettings=ref("settingsTrigger"))], [top, bottom], panel_depth=30))
+
+
+# --- game over ---------------------------------------------------------------------------
+def game_over():
+    body = card(640, 640, [
+        label("Level", 560, 110, "level 1", 84, INK, 4, oid="level", position=(0, 200)),
+        label("Message", 560, 80, "Out of punches this time", 44, GREY, 4, position=(0, 105)),
+        button("RestartButton", "restart", 480, 140, "Restart", GREEN, position=(0, -50), icon="icon_restart"),
+        mark(button("SkipButton", "skip", 480, 140, "Skip", ORANGE, position=(0, -210), icon="icon_skip"), 5),
+    ])
+    write("GameOverView/GameOverView", root("GameOverView", [
+        comp("GameOverView", top=ref("topWidget"), popup=ref("popupWidget"), background=ref("bgSprite"),
+             lblLevel=ref("levelLabel"), btnRestart=ref("restartTrigger"), btnSkip=ref("skipTrigger"))],
+        [dimmer(), body, top_bar("Level failed")], panel_depth=40))
+
+
+# --- debriefing (reward) -----------------------------------------------------------------
+def debriefing():
+    import math
+    factors = [2, 3, 5, 3, 2]
+    seg = 16.0
+    marks = []
+    for i, f in enumerate(factors):
+        angle = math.radians(seg * i + seg / 2 - 40)  # positive to the left
+        r = 214
+        marks.append(label("x%d" % f, 100, 60, "x%d" % f, 46, WHITE, 8,
+                           position=(-math.sin(angle) * r, -200 + math.cos(angle) * r)))
+    roller = obj("Roller", [comp("UIWidget", width=560, height=315, depth=3),
+                            comp("RollerEnlarger", cid="roller", lowerAngle=-40, upperAngle=40, pivot=ref("pivot"),
+                                 curve={"keys": [[0, 0], [1, 1]], "smooth": True}, animationSpeed=1.6,
+                                 lblValue=ref("offerLabel"),
+                                 factors=[{"length": seg, "coef": f} for f in factors])], [
+        sprite("Gauge", 560, 315, "gauge", WHITE, 4, position=(0, 0)),
+        obj("Pivot", [], [sprite("Needle", 46, 270, "needle", WHITE, 9, position=(0, 128))], oid="pivot",
+            position=(0, -140)),
+    ] + [dict(m, position=[m["position"][0], m["position"][1] + 60, 0]) for m in marks], position=(0, -40))
+    body = card(660, 980, [
+        label("Level", 560, 90, "level 1", 60, GREY, 4, oid="level", position=(0, 380)),
+        sprite("Glow", 420, 420, "glow", GOLD, 2, position=(-100, 200)),
+        sprite("Coin", 150, 150, "coin", WHITE, 5, oid="coin", position=(-150, 200)),
+        label("Reward", 280, 130, "0", 120, INK, 5, oid="reward", position=(100, 200), align="Left"),
+        roller,
+        label("Offer", 400, 110, "+50", 92, GREEN, 6, oid="offer", position=(0, -260)),
+        mark(button("ClaimButton", "claim", 480, 140, "Claim", GREEN, position=(0, -380), icon="coin"), 5, 1.2),
+        obj("NoThanksButton", [comp("UIWidget", width=360, height=90, depth=8), comp("UITouchArea"),
+                               comp("UIButtonTrigger", cid="noThanksTrigger", label=ref("noThanksLabel"))],
+            [label("Label", 360, 80, "No, thanks", 44, GREY, 9, oid="noThanks")], position=(0, -530), active=False),
+    ])
+    write("DebriefingView/DebriefingView", root("DebriefingView", [
+        comp("DebriefingView", top=ref("topWidget"), popup=ref("popupWidget"), background=ref("bgSprite"),
+             roller=ref("roller"), coins=ref("coinSprite"), lblReward=ref("rewardLabel"), lblLevel=ref("levelLabel"),
+             btnClaim=ref("claimTrigger"), btnNoThanks=ref("noThanksTrigger"))],
+        [dimmer(), body, top_bar("Victory!")], panel_depth=40))
+
+
+VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing]
 
 if __name__ == "__main__":
     for make in VIEWS:

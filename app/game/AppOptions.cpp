@@ -30,6 +30,9 @@ std::string UsageText() {
            "Test facilities (for reproducible self-playing runs):\n"
            "  --autoplay          the player's side aims and fires by itself and presses through\n"
            "                      the screens, so a headless run plays a whole game\n"
+           "  --show SCREEN       open one screen with sample content (lobby, leveling, matchmaking,\n"
+           "                      reward, battle-complete, game-over, settings, touch-stick), to\n"
+           "                      look at it or take a --screenshot of it\n"
            "  --digest            at the end of the run, print one line with a hash of the game's\n"
            "                      state (objects, bodies, saved store): equal runs print equal lines\n"
            "  --help              show this text\n"
@@ -76,6 +79,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
         } else if (a == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return "--assets needs a folder";
+        } else if (a == "--show") {
+            if (!value(out.show) || out.show.empty()) return "--show needs a screen name";
         } else if (a == "--screenshot") {
             if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file name";
         } else if (a == "--size") {

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string dataDir;             // preferences folder; empty means the user's data folder
     std::string assetsDir;           // content folder; empty means the built-in default
     std::string screenshot;          // PNG written after the last frame (window front end)
+    std::string show;                // a screen opened with sample content (ScreenPreview)
     int width = 414, height = 896;   // window size in pixels
 };
 

@@ -9,6 +9,7 @@
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
+#include "app/game/ScreenPreview.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -53,6 +54,7 @@ int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
+    std::unique_ptr<ScreenPreview> preview;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -148,6 +150,10 @@ int GameApp::RunHeadless() {
 }
 
 void GameApp::BeforeFrame() {
+    if (!_options.show.empty()) {
+        if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
+        _services->preview->BeforeFrame(*_runtime);
+    }
     if (!_options.autoplay) return;
     if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
     _services->autoplay->BeforeFrame(*_runtime);

@@ -73,6 +73,7 @@ public:
                       : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             first = false;
             last = now;
+            _app.BeforeFrame();
             _app.GetRuntime().Tick(delta);
             Paint();
             fresh = true;

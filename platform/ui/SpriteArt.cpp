@@ -309,7 +309,8 @@ void AddGauge(SpriteAtlas& atlas) {
         const float x = (u - 0.5f) * 256, y = v * 144 - 8;  // pixels from the pivot
         const float r = std::hypot(x, y);
         if (y < 0 || r > 126 || r < 70) return Clear;
-        const float angle = std::atan2(x, y) * 180 / PI;  // 0 straight up, positive to the right
+        // 0 straight up, positive to the left, as the needle turns (counter-clockwise about z).
+        const float angle = -std::atan2(x, y) * 180 / PI;
         if (std::abs(angle) > 40) return Clear;
         if (r > 121 || r < 75) return Ink;
         const float a = angle + 40;
