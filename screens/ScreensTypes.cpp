@@ -4,7 +4,14 @@
 #include "framework/core/HoxEngine.h"
 #include "framework/entities/HoxEntity.h"
 #include "platform/content/TypeRegistry.h"
+#include "screens/battle_complete/BattleCompleteController.h"
+#include "screens/battle_complete/BattleCompleteView.h"
 #include "screens/debriefing/DebriefingController.h"
+#include "screens/effects/AnimatedText.h"
+#include "screens/effects/ButtonEffects.h"
+#include "screens/effects/TweenComponents.h"
+#include "screens/matchmaking/MatchMakingController.h"
+#include "screens/matchmaking/MatchMakingView.h"
 #include "screens/debriefing/DebriefingView.h"
 #include "screens/debriefing/RollerEnlarger.h"
 #include "screens/flying_coins/FlyingCoin.h"
@@ -18,9 +25,11 @@
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
 #include "screens/common/ResizeScreenHandler.h"
+#include "screens/health_bar/HealthBarController.h"
 #include "screens/common/ScreenLinks.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
+#include "screens/common/UpgradeButton.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/settings/SettingsToggle.h"
 #include "screens/settings/SettingsView.h"
@@ -52,6 +61,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ResizeScreenHandler>("ResizeScreenHandler");
     Engine::TypeRegistry::RegisterComponent<FlyingLabel>("FlyingLabel");
     Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarView>("HealthBarView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarItem>("HealthBarItem");
     Engine::TypeRegistry::RegisterComponent<TransitionView>("TransitionView");
     Engine::TypeRegistry::RegisterComponent<PreloaderView>("PreloaderView");
     Engine::TypeRegistry::RegisterComponent<InGameView>("InGameView");
@@ -59,6 +70,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ButtonsBar>("ButtonsBar");
     Engine::TypeRegistry::RegisterComponent<LevelProgress>("LevelProgress");
     Engine::TypeRegistry::RegisterComponent<CrossChair>("CrossChair");
+    Engine::TypeRegistry::RegisterComponent<UpgradeButton>("UpgradeButton");
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
@@ -71,6 +83,14 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
+    Engine::TypeRegistry::RegisterComponent<AnimatedText>("AnimatedText");
+    Engine::TypeRegistry::RegisterComponent<ButtonEffects>("ButtonEffects");
+    Engine::TypeRegistry::RegisterComponent<TweenMove>("TweenMove");
+    Engine::TypeRegistry::RegisterComponent<TweenMoveAnchored>("TweenMoveAnchored");
+    Engine::TypeRegistry::RegisterComponent<TweenRotate>("TweenRotate");
+    Engine::TypeRegistry::RegisterComponent<TweenScale>("TweenScale");
+    Engine::TypeRegistry::RegisterComponent<MatchMakingView>("MatchMakingView");
+    Engine::TypeRegistry::RegisterComponent<BattleCompleteView>("BattleCompleteView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
@@ -82,8 +102,11 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<GameOverController>("GameOverController");
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
+    Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
     Kestrune::ControllerCatalog::Add<LeadboardController>("LeadboardController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+    Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
+    Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
     LinkScreens();
     // The sound manager follows the settings popup's switches.

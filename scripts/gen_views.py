@@ -350,7 +350,96 @@ def leadboard():
         [dimmer(), body], panel_depth=40))
 
 
-VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, leadboard]
+# --- engine-UI views (under the bootstrapper's canvas) ------------------------------------
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5), cid=None):
+    return comp("RectTransform", cid=cid, anchorMin=list(amin), anchorMax=list(amax), anchoredPosition=list(pos),
+                sizeDelta=list(size))
+
+
+def image(name, pos, size, sprite_name, color=WHITE, oid=None, sliced=False, raycast=False, extra=(), children=(),
+          active=None, **kw):
+    fields = {"color": color, "sprite": sprite_name, "raycastTarget": raycast}
+    if sliced:
+        fields["type"] = 1
+    fields.update(kw)
+    return obj(name, [rect(pos, size), comp("UIImage", cid=oid and oid + "Image", **fields)] + list(extra),
+               children, oid=oid, active=active)
+
+
+def text(name, pos, size, value, font, color=WHITE, oid=None, extra=(), active=None):
+    return obj(name, [rect(pos, size), comp("UIText", cid=oid and oid + "Text", text=value, fontSize=font, color=color,
+                                            raycastTarget=False)] + list(extra), oid=oid, active=active)
+
+
+def canvas_button(name, oid, pos, size, caption, color, font=56, active=None, extra=()):
+    return obj(name, [rect(pos, size), comp("UIImage", color=color, sprite="btn", type=1),
+                      comp("UIButton", cid=oid + "Button"), comp("ButtonEffects")] + list(extra),
+               [text("Label", (0, 6), (size[0] - 40, size[1] - 20), caption, font, WHITE, oid=oid + "Label")],
+               oid=oid, active=active)
+
+
+def canvas_root(name, components, children):
+    return obj(name, [rect((0, 0), (0, 0), (0, 0), (1, 1)), comp("CanvasGroup")] + list(components), children)
+
+
+def matchmaking():
+    children = [
+        obj("Background", [rect((0, 0), (0, 0), (0, 0), (1, 1)), comp("UIImage", color=[0.05, 0.04, 0.12, 0.94],
+                                                                       sprite="white", raycastTarget=True)]),
+        image("Glow", (0, 330), (520, 520), "rays", [0.55, 0.45, 1, 0.5],
+              extra=[comp("TweenRotate", to=[0, 0, -120], loopType=2, ease=1, duration=2.6)]),
+        image("LeagueIcon", (0, 330), (280, 280), "league_bronze", oid="league"),
+        text("Rank", (0, 130), (640, 90), "Bronze League", 60, GOLD, oid="rank"),
+        image("Spinner", (0, -60), (150, 150), "ring", [0.6, 0.55, 1, 1],
+              extra=[comp("TweenRotate", to=[0, 0, -120], loopType=2, ease=1, duration=0.4)]),
+        text("Searching", (0, -230), (680, 90), "Search for worthy opponents...", 46, WHITE, oid="searching",
+             extra=[comp("AnimatedText", cid="searchingAnim", startDelay=0.2, offsetValue=16, offsetDuration=0.4,
+                         offsetCharDelay=0.06, scaleValue=1.08, scaleCharDelay=0.06, colorCharDelay=0.06,
+                         color=[1, 0.85, 0.3, 1])]),
+        text("Complete", (0, -230), (680, 100), "Opponent found.", 64, GREEN, oid="complete", active=False),
+        canvas_button("Button", "action", (0, -480), (440, 140), "Cancel", BLUE, active=False,
+                      extra=[autoplay(3, 0.5)]),
+    ]
+    write("MatchMakingView/MatchMakingView", canvas_root("MatchMakingView", [
+        comp("MatchMakingView", searchColor=WHITE, successColor=[0.45, 0.95, 0.45, 1], failColor=[1, 0.42, 0.4, 1],
+             animatedText=ref("searchingAnim"), button=ref("actionButton"), buttonText=ref("actionLabelText"),
+             matchmakingText=ref("searchingText"), matchmakingCompleteText=ref("completeText"),
+             leagueIcon=ref("leagueImage"), rankText=ref("rankText"))], children))
+
+
+def battle_complete():
+    card_children = [
+        text("Title", (0, 480), (600, 100), "Battle won!", 76, INK),
+        image("SkinBack", (0, 290), (260, 260), "skin_helmet", [0.3, 0.3, 0.4, 0.35], oid="skinBack"),
+        image("Skin", (0, 290), (260, 260), "skin_helmet", WHITE, oid="skin", type=2, fillMethod=1, fillAmount=0.4),
+        text("SkinProgress", (0, 125), (400, 90), "40%", 64, INK, oid="skinProgress"),
+        text("ComeBack", (0, 250), (600, 160), "All skins unlocked!\nCome back for more.", 48, INK, oid="comeBack",
+             active=False),
+        image("RankEffect", (-150, -60), (300, 300), "rays", GOLD, oid="effect", active=False,
+              extra=[comp("TweenRotate", to=[0, 0, -120], loopType=2, ease=1, duration=1.3)]),
+        image("RankIcon", (-150, -60), (190, 190), "league_bronze", oid="rankIcon"),
+        obj("Ranks", [rect((90, -60), (300, 100))], [
+            text("Rank", (0, 0), (300, 90), "RANK 5", 64, GREY, oid="rankOld"),
+            text("Rank2", (0, -90), (300, 90), "RANK 4", 64, [0.42, 0.3, 0.86, 1], oid="rankNew"),
+        ]),
+        text("Better", (0, -250), (600, 80), "You better then 55% of players", 40, GREY, oid="better"),
+        canvas_button("OkButton", "ok", (0, -390), (460, 140), "Ok", GREEN, extra=[autoplay(5, 1.5)]),
+        canvas_button("CancelButton", "cancel", (0, -530), (360, 100), "Cancel", GREY, font=44, active=False),
+    ]
+    children = [
+        obj("Background", [rect((0, 0), (0, 0), (0, 0), (1, 1)), comp("UIImage", color=[0.05, 0.04, 0.12, 0.8],
+                                                                       sprite="white", raycastTarget=True)]),
+        obj("Card", [rect((0, 0), (680, 1180)), comp("UIImage", color=PANEL, sprite="card", type=1)], card_children),
+    ]
+    write("BattleCompleteView/BattleCompleteView", canvas_root("BattleCompleteView", [
+        comp("BattleCompleteView", rankMoveDistance=90, btnOk=ref("okButton"), btnOkText=ref("okLabelText"),
+             btnCancel=ref("cancelButton"), skinImage=ref("skinImage"), skinImageBack=ref("skinBackImage"),
+             skinProgressText=ref("skinProgressText"), comeBackText=ref("comeBackText"), rankImage=ref("rankIconImage"),
+             rankText=ref("rankOldText"), rank2Text=ref("rankNewText"), newRankEffect=ref("effect"),
+             betterText=ref("betterText"))], children))
+
+
+VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leadboard]
 
 if __name__ == "__main__":
     for make in VIEWS:

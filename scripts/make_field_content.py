@@ -88,6 +88,30 @@ def walls():
     ]}
 
 
+COIN_LAYER = 9
+
+
+def coin(n, position, amount):
+    """A coin a ball collects on contact: a trigger on the root, the gold disc on a child. It
+    carries a pool object, so a flown coin is put away on arrival."""
+    oid = "coin%d" % n
+    return {"id": oid, "name": "Coin", "layer": COIN_LAYER, "position": position,
+            "components": [
+                {"type": "SphereCollider", "id": oid + "_trigger", "fields": {"isTrigger": True, "radius": 0.28}},
+                {"type": "Money", "fields": {"amount": amount, "collider": {"ref": oid + "_trigger"},
+                                             "collectMask": 1 << BALL_LAYER}},
+                {"type": "DropItem"}, {"type": "PoolObject"}],
+            "children": [{"name": "Disc", "layer": COIN_LAYER, "rotation": [90, 0, 0], "scale": [0.36, 0.04, 0.36],
+                          "components": [{"type": "MeshRenderer",
+                                          "fields": {"mesh": "Cylinder", "color": [1, 0.78, 0.12, 1]}}]}]}
+
+
+def coins(y0):
+    """Coins in the gaps of the specials' rows (every layout has some)."""
+    spots = [(-1.0, y0 - 0.6), (1.0, y0 - 0.6), (0.0, y0 - 1.8), (-2.2, y0 - 1.2), (2.2, y0 - 1.2)]
+    return {"name": "Coins", "children": [coin(n, [x, round(y, 3), 0], 5) for n, (x, y) in enumerate(spots)]}
+
+
 # Layout rules, so that no layout can hold a ball at rest for good (the content tests check
 # them): every block is turned by TILT one way or the other, so none has a flat top a ball could
 # settle on, and blocks keep CLEARANCE from each other and from the walls' inner faces, more than
@@ -100,7 +124,7 @@ WALL_INNER_X = 3.1
 
 # Layouts: (design, x, y, facing) rows; teleports come in pairs "tpA"/"tpB". Blocks alternate
 # their tilt so that neighbours lean apart or together.
-def layout(index, blocks):
+def layout(index, blocks, coin_row):
     children = []
     for n, entry in enumerate(blocks):
         name, x, y = entry[0], entry[1], entry[2]
@@ -110,7 +134,7 @@ def layout(index, blocks):
         tilt = TILT if n % 2 == 0 else -TILT
         children.append(block(name, oid, [x, y, 0], facing, target, tilt))
     return {"kind": "template", "root": {"name": "Field%d" % index, "children": [
-        walls(), {"name": "Blocks", "children": children}]}}
+        walls(), {"name": "Blocks", "children": children}, coins(coin_row)]}}
 
 
 def specials(y0):
@@ -134,6 +158,7 @@ def grid(rows, y0, design_for):
     return out
 
 
+COIN_ROWS = [2.0, 2.2, 2.4, 2.6, 2.8]  # each layout's specials row
 LAYOUTS = [
     specials(2.0) + grid(2, -1.6, lambda r, c: "Normal1") + [("Indestructible", 0.3, -3.4)],
     specials(2.2) + grid(3, -1.2, lambda r, c: "Normal2" if r == 0 else "Normal1") + [("Indestructible", -1.5, -3.9), ("Indestructible", 1.5, -3.9)],
@@ -221,7 +246,7 @@ def main():
         write("Blocks/" + name, {"kind": "template", "root": block(name, "block", [0, 0, 0])})
     write("Ball", ball())
     for i, blocks in enumerate(LAYOUTS, 1):
-        write("Fields/Field%d" % i, layout(i, blocks))
+        write("Fields/Field%d" % i, layout(i, blocks, COIN_ROWS[i - 1]))
     path = os.path.join(ROOT, "..", "Scenes", "Level1.json")
     with open(path, "w") as f:
         json.dump(level_scene(), f, indent=1)

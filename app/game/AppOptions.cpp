@@ -30,6 +30,8 @@ std::string UsageText() {
            "Test facilities (for reproducible self-playing runs):\n"
            "  --autoplay          the player's side aims and fires by itself and presses through\n"
            "                      the screens, so a headless run plays a whole game\n"
+           "  --levels N          quit once N levels are played (won or lost, the next one loaded);\n"
+           "                      a level that takes more than 30 minutes of game time fails the run\n"
            "  --show SCREEN       open one screen with sample content (lobby, leveling, matchmaking,\n"
            "                      reward, battle-complete, game-over, settings, touch-stick), to\n"
            "                      look at it or take a --screenshot of it\n"
@@ -65,6 +67,11 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_RUN_FRAMES)
                 return "--frames needs a whole number of frames from 0 to " + std::to_string(MAX_RUN_FRAMES);
             out.frames = n;
+        } else if (a == "--levels") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_RUN_LEVELS)
+                return "--levels needs a whole number of levels from 0 to " + std::to_string(MAX_RUN_LEVELS);
+            out.levels = n;
         } else if (a == "--seconds") {
             float s = 0;
             // from_chars takes "inf" and "nan"; a run must end, so only finite, bounded times.

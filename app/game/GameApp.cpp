@@ -9,6 +9,7 @@
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
+#include "app/game/LevelCounter.h"
 #include "app/game/ScreenPreview.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
@@ -54,6 +55,7 @@ int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
+    LevelCounter levels;
     std::unique_ptr<ScreenPreview> preview;
 };
 
@@ -128,6 +130,7 @@ bool GameApp::LimitReached() const {
     const auto& t = _runtime->GetTime();
     if (_options.frames && t.frameCount >= static_cast<std::uint64_t>(*_options.frames)) return true;
     if (_options.seconds && t.time >= static_cast<double>(*_options.seconds)) return true;
+    if (_options.levels && _services->levels.Played() >= *_options.levels) return true;
     return false;
 }
 
@@ -145,11 +148,17 @@ int GameApp::RunHeadless() {
             Engine::Log::Error("The game cannot go on: " + reason);
             return 1;
         }
+        if (_options.levels && _services->levels.SecondsWithoutResult(_runtime->GetTime().time) > MAX_LEVEL_SECONDS) {
+            Engine::Log::Error("Level " + std::to_string(_services->levels.Played() + 1) +
+                               " of the run has not ended in 30 minutes of game time");
+            return 1;
+        }
     }
     return 0;
 }
 
 void GameApp::BeforeFrame() {
+    _services->levels.Follow();
     if (!_options.show.empty()) {
         if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
         _services->preview->BeforeFrame(*_runtime);
@@ -158,6 +167,9 @@ void GameApp::BeforeFrame() {
     if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
     _services->autoplay->BeforeFrame(*_runtime);
 }
+
+const LevelCounter& GameApp::Levels() const { return _services->levels; }
+LevelCounter& GameApp::Levels() { return _services->levels; }
 
 std::string GameApp::DigestLine() {
     static Engine::PrefsStore empty;

@@ -4,7 +4,9 @@
 
 #include "framework/core/HoxEngine.h"
 #include "platform/text/Log.h"
+#include "screens/battle_complete/BattleCompleteController.h"
 #include "screens/debriefing/DebriefingController.h"
+#include "screens/matchmaking/MatchMakingController.h"
 #include "screens/game_over/GameOverController.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/settings/SettingsController.h"
@@ -42,6 +44,14 @@ bool ScreenPreview::Open() {
         if (auto* c = Controller<GameOverController>()) return c->Show(), true;
     } else if (_screen == "reward") {
         if (auto* c = Controller<DebriefingController>()) return c->Show(), true;
+    } else if (_screen == "matchmaking") {
+        if (auto* c = Controller<MatchMakingController>()) return c->SetLeague("league_gold", "Gold").Show(), true;
+    } else if (_screen == "battle-complete") {
+        if (auto* c = Controller<BattleCompleteController>()) {
+            const std::string skin = "skin_helmet";
+            c->SetSkinData(&skin, 0.6f, 0.4f).SetRank("league_silver", 5, "league_bronze", 5).Show();
+            return true;
+        }
     } else if (_screen == "touch-stick") {
         if (auto* c = Controller<TouchStickController>()) return c->SetEnable(true).SetVisible(true).Show(), true;
     }

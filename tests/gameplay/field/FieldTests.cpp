@@ -128,6 +128,8 @@ TEST_F(FieldTests, ShippedLayoutsHaveNoRestingPlaceForABall) {
                 else innerRight = std::min(innerRight, b.min.x);
                 continue;
             }
+            // A trigger (a coin) pushes nothing, so it holds no ball.
+            if (c->IsTrigger()) continue;
             ASSERT_NE(c->GetComponentInParent<BlockMaster>(), nullptr) << name << ": a collider outside a block";
             const float turn = std::fmod(std::fabs(c->GetTransform().EulerAngles().z), 90.0f);
             EXPECT_TRUE(turn >= 10 && turn <= 80) << name << ": a flat block at " << b.Center().x << ", " << b.Center().y;
