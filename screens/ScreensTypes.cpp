@@ -17,8 +17,11 @@
 #include "screens/flying_coins/FlyingCoin.h"
 #include "screens/game_over/GameOverController.h"
 #include "screens/game_over/GameOverView.h"
+#include "screens/leveling/LevelingController.h"
+#include "screens/leveling/LevelingView.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/lobby/LobbyView.h"
+#include "screens/lobby/TutorialHints.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
@@ -80,6 +83,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
+    Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
+    Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
     Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
@@ -91,6 +96,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<TweenScale>("TweenScale");
     Engine::TypeRegistry::RegisterComponent<MatchMakingView>("MatchMakingView");
     Engine::TypeRegistry::RegisterComponent<BattleCompleteView>("BattleCompleteView");
+    Engine::TypeRegistry::RegisterComponent<LevelingView>("LevelingView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
@@ -105,6 +111,7 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
     Kestrune::ControllerCatalog::Add<LeadboardController>("LeadboardController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+    Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
