@@ -116,7 +116,7 @@ def dimmer():
                               comp("UITouchArea")], oid="bg")
 
 
-def top_bar(title, oid="top", h=200, w=900, extra=()):
+def top_bar(title, oid="top", h=200, w=1600, extra=()):
     return obj("Top", [comp("UISprite", cid="topWidget", width=w, height=h, depth=2, color=TOP, spriteName="top_bar",
                             type=1)],
                [label("Title", 700, 110, title, 80, WHITE, 3, position=(0, 10))] + list(extra), oid=oid,
