@@ -22,6 +22,7 @@ constexpr float NEXT_DELAY = 0.25f;
 // A saved place this close to the top is pushed back first, so there is room to climb.
 constexpr int TOP_MARGIN = 10;
 constexpr int PUSH_BACK_MIN = 100, PUSH_BACK_MAX = 200;
+constexpr int LOWEST_PLACE = 1;
 }  // namespace
 
 void LeadboardController::AddedToEngine() {
@@ -92,11 +93,12 @@ void LeadboardController::Show() {
     if (!view) return;
     Subscribe();
     Kestrune::SaveBox saveBox = Kestrune::SaveBoxLoader::Load();
-    // A saved place outside the board (edited or from an older record) is brought onto it.
-    int currentPlace = std::clamp(saveBox.leadboardPlace, 0, COUNT - 1);
+    // A saved place outside the board (edited or from an older record) is brought onto it. The
+    // saved record keeps places from 1 up, so the lowest row the player can hold is index 1.
+    int currentPlace = std::clamp(saveBox.leadboardPlace, LOWEST_PLACE, COUNT - 1);
     if (currentPlace >= COUNT - TOP_MARGIN)
         currentPlace -= Hoxmire::HoxRandom::Range(PUSH_BACK_MIN, PUSH_BACK_MAX);
-    const int newPlace = std::clamp(currentPlace + _placeRange, 0, COUNT - 1);
+    const int newPlace = std::clamp(currentPlace + _placeRange, LOWEST_PLACE, COUNT - 1);
     saveBox.leadboardPlace = newPlace;
     Kestrune::SaveBoxLoader::Write(saveBox);
     _shownPlace = newPlace;

@@ -6,8 +6,8 @@
 //
 // Places are data indexes (index i shows as "#" + (1000 - i)). The saved `leadboardPlace` is
 // always kept on the board: a saved place at 990 or above first drops by 100 to 200, and the new
-// place is clamped to 0..999, so the player's row always exists and the saved place is the row
-// shown.
+// place is clamped to 1..999 (the saved record keeps places from 1 up), so the player's row
+// always exists and the saved place is the row shown.
 #include <functional>
 #include <memory>
 #include <string_view>

@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadboardPlaces,
                          ::testing::Values(PlaceCase{995, 0, 795, 895},  // near the top: pushed back first
                                            PlaceCase{989, 0, 989, 989},  //
                                            PlaceCase{900, 500, 999, 999},  // a climb past the top stops there
-                                           PlaceCase{-40, 0, 0, 0},      // a broken saved place comes onto the board
+                                           PlaceCase{-40, 0, 1, 1},      // a broken saved place comes onto the board
                                            PlaceCase{5000, 0, 799, 899},   // the top end, then pushed back
-                                           PlaceCase{10, -50, 0, 0}));
+                                           PlaceCase{10, -50, 1, 1}));
 
 TEST_F(Leadboard, NextClosesThePopupAndRunsTheCallbackOnceAQuarterSecondLater) {
     SavePlace(24);
