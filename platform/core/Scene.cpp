@@ -102,9 +102,11 @@ void Runtime::AdvanceSceneOperations() {
     auto& ops = _scenes->operations;
     if (ops.empty()) return;
     // One operation advances at a time, in request order, as the engine's loading queue does.
-    auto& op = ops.front();
+    // A copy: the callbacks of a destroy or a load may queue operations, which moves the queue
+    // (new ones go to its back, so the front stays this one).
+    ++ops.front().framesWaited;
+    const auto op = ops.front();
     auto& a = *op.op;
-    ++op.framesWaited;
     if (op.unload) {
         if (op.target) DestroyScene(op.target);
         a._progress = 1;
