@@ -33,6 +33,8 @@
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
 #include "screens/common/UpgradeButton.h"
+#include "screens/notify/PopupNotifyController.h"
+#include "screens/rate_us/RateUsController.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/settings/SettingsToggle.h"
 #include "screens/settings/SettingsView.h"
@@ -75,6 +77,9 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
+    Engine::TypeRegistry::RegisterComponent<StarButton>("StarButton");
+    Engine::TypeRegistry::RegisterComponent<RateUsView>("RateUsView");
+    Engine::TypeRegistry::RegisterComponent<PopupNotifyView>("PopupNotifyView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
     Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
     Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
@@ -94,6 +99,8 @@ void RegisterScreensTypes() {
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
     Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
+    Kestrune::ControllerCatalog::Add<RateUsController>("RateUsController");
+    Kestrune::ControllerCatalog::Add<PopupNotifyController>("PopupNotifyController");
     Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
     Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
     Kestrune::ControllerCatalog::Add<LobbyController>("LobbyController");
@@ -108,6 +115,7 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
     LinkScreens();
+    LinkRateUs();
     // The sound manager follows the settings popup's switches.
     Ruvo::SoundManager::SetSettingsListener([](Ruvo::SoundManager& manager) {
         auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();

@@ -116,7 +116,7 @@ def dimmer():
                               comp("UITouchArea")], oid="bg")
 
 
-def top_bar(title, oid="top", h=200, w=900, extra=()):
+def top_bar(title, oid="top", h=200, w=1600, extra=()):
     return obj("Top", [comp("UISprite", cid="topWidget", width=w, height=h, depth=2, color=TOP, spriteName="top_bar",
                             type=1)],
                [label("Title", 700, 110, title, 80, WHITE, 3, position=(0, 10))] + list(extra), oid=oid,
@@ -422,7 +422,44 @@ def leveling():
              tutorialHand=ref("hand"), tutorialText=ref("tutorialCaption"))], children))
 
 
-VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling]
+# --- rate us and the notice toast ----------------------------------------------------------
+def rate_us():
+    write("RateUsView/StarButton", obj("StarButton", [
+        comp("UIWidget", width=84, height=84, depth=6), comp("UITouchArea"), comp("UIButtonTrigger"),
+        comp("StarButton", sprBackground=ref("starBgSprite"), sprStar=ref("starFillSprite"))], [
+        sprite("Empty", 80, 80, "icon_rate", [0.78, 0.76, 0.86, 1], 6, oid="starBg"),
+        sprite("Filled", 80, 80, "icon_rate", GOLD, 7, oid="starFill"),
+    ]))
+    body = card(640, 700, [
+        label("Question", 560, 90, "Enjoying the fights?", 52, INK, 4, position=(0, 240)),
+        label("Hint", 560, 70, "Tap a star to rate the game", 38, GREY, 4, position=(0, 170)),
+        obj("Stars", [comp("UIWidget", cid="starsWidget", width=520, height=120, depth=5)], oid="stars",
+            position=(0, 40)),
+        sprite("Smile", 150, 150, "smile_5", WHITE, 12, oid="smile", position=(0, 90)),
+        mark(button("RateButton", "rate", 460, 140, "Rate", GREEN, position=(0, -120), icon="icon_rate"), 5),
+        obj("MaybeLaterButton", [comp("UIWidget", width=360, height=90, depth=8), comp("UITouchArea"),
+                                 comp("UIButtonTrigger", cid="laterTrigger", label=ref("laterLabel"))],
+            [label("Label", 360, 80, "Maybe later", 44, GREY, 9, oid="later")], position=(0, -270), active=False),
+    ])
+    write("RateUsView/RateUsView", root("RateUsView", [
+        comp("RateUsView", top=ref("topWidget"), popup=ref("popupWidget"), background=ref("bgSprite"),
+             btnRate=ref("rateTrigger"), btnMaybeLater=ref("laterTrigger"), starButtonTemplate="UI/RateUsView/StarButton",
+             container=ref("starsWidget"), interval=100, sprSmile=ref("smileSprite"),
+             ratingSmiles=["", "smile_1", "smile_2", "smile_3", "smile_4", "smile_5"])],
+        [dimmer(), body, top_bar("Rate us")], panel_depth=45))
+
+
+def popup_notify():
+    box = obj("Container", [comp("UIWidget", cid="containerWidget", width=640, height=130, depth=1)], [
+        sprite("Box", 640, 130, "pill", INK, 1, sliced=True),
+        label("Description", 600, 100, "", 42, WHITE, 3, oid="description"),
+    ], oid="container", position=(0, 0))
+    write("PopupNotifyView/PopupNotifyView", root("PopupNotifyView", [
+        comp("PopupNotifyView", description=ref("descriptionLabel"), container=ref("containerWidget"))],
+        [box], panel_depth=70))
+
+
+VIEWS = [rate_us, popup_notify, flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling]
 
 if __name__ == "__main__":
     for make in VIEWS:
