@@ -109,11 +109,15 @@ CLIPS = {
                              (0.45, GUARD)]),
     "hurt_body": clip(0.5, [(0, GUARD), (0.12, pose(GUARD, Torso=-28, Head=-10, ArmR=20, ForearmR=60, ArmL=10,
                                                      ForearmL=70, x=-0.06, y=0.8)), (0.5, GUARD)]),
-    "die": clip(1.1, [(0, GUARD), (0.2, pose(GUARD, Torso=25, Head=30, ArmR=-20, ArmL=-30, x=-0.1, y=0.86, hips=10)),
-                      (0.7, pose(RELAXED, Torso=10, Head=20, ArmR=150, ForearmR=20, ArmL=170, ForearmL=10, LegR=20,
-                                 LegL=30, x=-0.55, y=0.22, hips=88)),
-                      (1.1, pose(RELAXED, Torso=8, Head=12, ArmR=160, ForearmR=10, ArmL=175, ForearmL=5, LegR=12,
-                                 LegL=18, x=-0.6, y=0.16, hips=90))]),
+    # A knock-out: the knees give, then the fighter falls forward on its face, towards the winner,
+    # so it stays in the battle shot.
+    "die": clip(1.2, [(0, GUARD), (0.18, pose(GUARD, Torso=22, Head=26, ArmR=10, ArmL=0, x=-0.08, y=0.86)),
+                      (0.5, pose(GUARD, LegR=75, ShinR=-110, LegL=60, ShinL=-115, Torso=-25, Head=-10, ArmR=20,
+                                 ForearmR=30, ArmL=10, ForearmL=40, y=0.5, x=0.05)),
+                      (0.85, pose(RELAXED, LegR=20, ShinR=-30, LegL=10, ShinL=-25, Torso=-10, Head=-5, ArmR=60,
+                                  ForearmR=10, ArmL=40, ForearmL=10, y=0.3, x=0.25, hips=-70)),
+                      (1.2, pose(RELAXED, LegR=6, ShinR=-4, LegL=2, ShinL=-6, Torso=-4, Head=10, ArmR=80, ForearmR=20,
+                                 ArmL=70, ForearmL=25, y=0.2, x=0.35, hips=-86))]),
     "victory": clip(1.4, [(0, pose(RELAXED, ArmR=160, ForearmR=20, ArmL=165, ForearmL=25)),
                           (0.7, pose(RELAXED, ArmR=172, ForearmR=5, ArmL=175, ForearmL=5, y=1.02)),
                           (1.4, pose(RELAXED, ArmR=160, ForearmR=20, ArmL=165, ForearmL=25))], loop=True),
@@ -256,7 +260,7 @@ def background(name, wall, floor, props):
                 "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colour}}]}
     # The wall stands well behind its props: the renderer orders shapes by depth, and a wall as
     # near as its props could cover them.
-    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -0.25, 0.5], [14, 0.5, 6], floor)]
+    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -1.0, 0.5], [14, 2, 6], floor)]
     children += [box(*prop) for prop in props]
     return {"kind": "template", "root": {"name": name, "children": children}}
 
