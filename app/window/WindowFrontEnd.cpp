@@ -14,7 +14,9 @@
 #include "platform/text/Log.h"
 #include "platform/render/RenderScene.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/DebugOverlay.h"
 #include "platform/ui/UIDrawItem.h"
+#include "framework/debug/HoxFpsCounter.h"
 
 namespace Scorvale::App {
 
@@ -74,6 +76,7 @@ public:
             first = false;
             last = now;
             _app.BeforeFrame();
+            _fps.Update(delta);
             _app.GetRuntime().Tick(delta);
             Paint();
             fresh = true;
@@ -203,6 +206,7 @@ private:
             _ui.clear();
             Engine::CollectCanvasDrawItems(_ui);
             Engine::CollectWidgetDrawItems(_ui);
+            Engine::CollectDebugOverlayItems(_ui, _fps.FpsStr() + " FPS   " + _fps.MsStr() + " ms", static_cast<float>(h));
             _painter.Paint(Engine::RenderScene::CollectMain(), _ui, w, h);
         });
     }
@@ -224,6 +228,7 @@ private:
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     Window::FramePainter _painter;
+    Hoxmire::HoxFpsCounter _fps;
     std::vector<Engine::UIDrawItem> _ui;
     WindowGeometry _geometry;
     std::optional<SDL_FingerID> _finger;
