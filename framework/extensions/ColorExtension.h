@@ -2,6 +2,7 @@
 // The colour texts shared by the preferences serializer, the JSON colour accessors and the saved
 // data assets: two upper-case hex digits per channel, red, green, blue (and alpha where stored),
 // no leading "#".
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ public:
     // Other text: split at single blanks; with four or more pieces the first four are channel
     // fractions in the current culture's number form (a piece that does not parse counts as 1);
     // with fewer pieces (0, 0, 0, 0).
+    // Sets the colour's channels. (Taking the colour by value would set a copy and change
+    // nothing for the caller, so it is taken by reference.)
+    static void Set(Engine::Color32& aColor, std::uint8_t aRed, std::uint8_t aGreen, std::uint8_t aBlue,
+                    std::uint8_t aAlpha = 255) {
+        aColor = Engine::Color32{aRed, aGreen, aBlue, aAlpha};
+    }
+
     static Engine::Color32 ToColor(std::string_view hex);
 
     // Through hue, saturation and value: value (or saturation) times the factor, clamped to

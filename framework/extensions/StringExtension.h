@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/math/EnumNames.h"
 #include "platform/math/Color.h"
 
 namespace Hoxmire {
@@ -42,6 +43,13 @@ public:
     static std::string FileOrDirectoryName(std::string_view path);
     // Position of the last "/" or, when there is none, of the last "\"; -1 when neither.
     static int LastIndexOfAnySlash(std::string_view str);
+
+    // The enumeration value the text names (or its number), else aDefaultValue.
+    template <NamedEnum T>
+    static T ToEnum(std::string_view aStr, T aDefaultValue = T{}) {
+        T value{};
+        return TryEnumFromText(aStr, value) ? value : aDefaultValue;
+    }
 };
 
 }  // namespace Hoxmire
