@@ -7,7 +7,11 @@
 #include "gameplay/progression/LeagueSettings.h"
 #include "gameplay/progression/SkinsLibrary.h"
 #include "platform/text/Log.h"
+#include "framework/delayed/HoxDelayed.h"
+#include "screens/battle_complete/BattleCompleteController.h"
+#include "screens/debriefing/DebriefingController.h"
 #include "screens/in_game/InGameController.h"
+#include "screens/touch_stick/TouchStickController.h"
 #include "screens/transition/TransitionController.h"
 #include "template/LevelManager.h"
 #include "template/SaveBoxLoader.h"
@@ -27,6 +31,8 @@ void GameManagerDebriefing::Subscribe(GameManager& hub) {
 
 void GameManagerDebriefing::LevelComplete(bool showDebriefingWindow) {
     if (Screens::InGameController* hud = Hud()) hud->ShowCashBar(false);
+    if (auto* stick = FlowScreen<Screens::TouchStickController>("TouchStickController"))
+        stick->SetVisible(false).SetEnable(false).Reset();
     if (!showDebriefingWindow) return;
     if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(winSoundName, 1);
     StartRoutine(ShowGameOverViewAfterDelay());
@@ -38,8 +44,16 @@ Engine::Routine GameManagerDebriefing::ShowGameOverViewAfterDelay() {
 }
 
 void GameManagerDebriefing::ShowDebriefingWindow() {
-    FlowScreenMissing("DebriefingController");
-    ShowBattleCompleteView();
+    auto* reward = FlowScreen<Screens::DebriefingController>("DebriefingController");
+    if (!reward) {
+        ShowBattleCompleteView();
+        return;
+    }
+    Engine::Handle<GameManagerDebriefing> self(this);
+    reward->OnClaim([self] {
+        if (self) self->ShowBattleCompleteView();
+    });
+    reward->Show();
 }
 
 void GameManagerDebriefing::ShowBattleCompleteView() {
@@ -48,8 +62,32 @@ void GameManagerDebriefing::ShowBattleCompleteView() {
     if (auto leagues = Utilities::Settings::GetReference<LeagueSettings>()) leagues->IncreaseProgress();
     _awaitingPress = true;
     _wornThisShowing = false;
-    FlowScreenMissing("BattleCompleteController");
-    LoadNextLevel();
+    auto* screen = FlowScreen<Screens::BattleCompleteController>("BattleCompleteController");
+    if (!screen) {
+        LoadNextLevel();
+        return;
+    }
+    if (!_screenFollowed) {
+        // Close comes first on either button, then Ok: the next level loads, then the skin is worn.
+        _screenFollowed = true;
+        // The screens outlive the start scene's modules at shut-down.
+        Engine::Handle<GameManagerDebriefing> self(this);
+        screen->EventClose.Subscribe([self] {
+            if (self) self->LoadNextLevel();
+        });
+        screen->EventOk.Subscribe([self] {
+            if (self) self->WearSkin();
+        });
+    }
+    auto skins = Utilities::Settings::GetReference<SkinsLibrary>();
+    const SkinData* skin = skins ? skins->GetCurrentSkin() : nullptr;
+    screen->SetSkinData(skin ? &skin->sprite : nullptr, skins ? skins->GetProgress() : 0, skins ? skins->GetPrevProgress() : 0);
+    auto leagues = Utilities::Settings::GetReference<LeagueSettings>();
+    const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
+    const LeagueData* previous = leagues ? leagues->GetPrevLeague() : nullptr;
+    if (league)
+        screen->SetRank(league->sprite, league->ranks, previous ? previous->sprite : league->sprite, leagues->GetRank());
+    screen->Show();
 }
 
 void GameManagerDebriefing::WearSkin() {
@@ -60,6 +98,10 @@ void GameManagerDebriefing::WearSkin() {
 void GameManagerDebriefing::LoadNextLevel() {
     if (!_awaitingPress) return;
     _awaitingPress = false;
+    if (FlowScreen<Screens::BattleCompleteController>("BattleCompleteController"))
+        Hoxmire::HoxDelayed::Call(SCREEN_HIDE_DELAY, [] {
+            if (auto* screen = FlowScreen<Screens::BattleCompleteController>("BattleCompleteController")) screen->Hide();
+        });
     if (Screens::InGameController* hud = Hud()) hud->ShowCashBar(false);
     Kestrune::SaveBox saveBox = LoadFlowSaveBox();
     ++saveBox.levelIndex;

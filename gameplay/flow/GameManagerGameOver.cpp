@@ -7,7 +7,9 @@
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameManagerGameStart.h"
 #include "platform/text/Log.h"
+#include "screens/game_over/GameOverController.h"
 #include "screens/in_game/InGameController.h"
+#include "screens/touch_stick/TouchStickController.h"
 #include "screens/transition/TransitionController.h"
 #include "template/LevelManager.h"
 #include "utilities/settings/ServiceLookup.h"
@@ -32,13 +34,23 @@ void GameManagerGameOver::Subscribe(GameManager& hub) { Follow(hub.EventLevelFai
 void GameManagerGameOver::LevelFailed() {
     if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(loseSoundName, 1);
     if (auto* hud = FlowScreen<Screens::InGameController>("InGameController")) hud->Hide();
+    if (auto* stick = FlowScreen<Screens::TouchStickController>("TouchStickController"))
+        stick->SetVisible(false).SetEnable(false).Reset();
     StartRoutine(ShowGameOverViewAfterDelay());
 }
 
 Engine::Routine GameManagerGameOver::ShowGameOverViewAfterDelay() {
     co_await Engine::WaitForSeconds{viewShowDelay};
-    FlowScreenMissing("GameOverController");
-    RestartLevel();
+    auto* screen = FlowScreen<Screens::GameOverController>("GameOverController");
+    if (!screen) {
+        RestartLevel();
+        co_return;
+    }
+    Engine::Handle<GameManagerGameOver> self(this);
+    screen->OnRestart([self] {
+        if (self) self->RestartLevel();
+    });
+    screen->Show();
 }
 
 void GameManagerGameOver::RestartLevel() { StartRoutine(RestartAfterDelay()); }

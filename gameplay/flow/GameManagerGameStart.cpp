@@ -6,6 +6,8 @@
 #include "platform/text/Log.h"
 #include "screens/transition/TransitionController.h"
 #include "template/LevelManager.h"
+#include "template/stats/StatsWrapper.h"
+#include "template/stats/TrackId.h"
 
 namespace Scorvale {
 
@@ -40,6 +42,7 @@ void GameManagerGameStart::GameStart() {
         levelManager->LoadLevel(saveBox.levelIndex);
     else
         levelManager->LoadRandom();
+    Kestrune::StatsWrapper::Track(Kestrune::TrackId::GameStarted);
 }
 
 }  // namespace Scorvale

@@ -1,7 +1,10 @@
 #include "gameplay/flow/GameManagerLevel.h"
 
 #include "gameplay/flow/FlowScreens.h"
+#include "gameplay/flow/FlowSave.h"
 #include "screens/transition/TransitionController.h"
+#include "template/stats/StatsWrapper.h"
+#include "template/stats/TrackId.h"
 
 namespace Scorvale {
 
@@ -14,6 +17,7 @@ void GameManagerLevel::Subscribe(GameManager& hub) {
 void GameManagerLevel::LevelPrepared() {
     if (auto* transition = FlowScreen<Screens::TransitionController>("TransitionController")) transition->Hide();
     if (GameManager* hub = Hub()) hub->EventShowLevelingView.Invoke();
+    Kestrune::StatsWrapper::Track(Kestrune::TrackId::LevelStart, "level", LoadFlowSaveBox().displayLevelIndex);
 }
 
 }  // namespace Scorvale

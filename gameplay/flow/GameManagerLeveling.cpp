@@ -10,6 +10,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/text/Log.h"
 #include "screens/in_game/InGameController.h"
+#include "screens/lobby/LobbyController.h"
+#include "screens/matchmaking/MatchMakingController.h"
+#include "template/stats/StatsWrapper.h"
+#include "template/stats/TrackId.h"
 #include "template/SaveBoxLoader.h"
 #include "utilities/settings/ServiceLookup.h"
 #include "utilities/settings/Settings.h"
@@ -65,7 +69,19 @@ void GameManagerLeveling::ShowLevelingView() {
 
 void GameManagerLeveling::StartMatchMaking() {
     if (Screens::InGameController* hud = Hud()) hud->ShowCashBar(false).ShowSettingsButton(false);
-    FlowScreenMissing("MatchMakingController");
+    if (auto* search = FlowScreen<Screens::MatchMakingController>("MatchMakingController")) {
+        if (!_searchFollowed) {
+            _searchFollowed = true;
+            Engine::Handle<GameManagerLeveling> self(this);
+            search->EventClick.Subscribe([self](bool success) {
+                if (self) self->StartLevel(success);
+            });
+        }
+        const LeagueData* league = _leagueSettings ? _leagueSettings->GetCurrentLeague() : nullptr;
+        search->SetLeague(league ? league->sprite : std::string(), league ? league->name : std::string());
+        search->Show(_firstStart);
+        return;
+    }
     if (_waiting) StopRoutine(_waiting);
     _waiting = StartRoutine(StartWhenFieldSpawned());
 }
@@ -90,8 +106,15 @@ void GameManagerLeveling::StartLevel(bool success) {
         hud->SetCurrentLevel(saveBox.displayLevelIndex);
         hud->SetNextLevel(saveBox.displayLevelIndex + 1);
     }
-    _needShowTutorial = false;
-    if (GameManager* hub = Hub()) hub->CallEventStartLevel();
+    Kestrune::StatsWrapper::Track(Kestrune::TrackId::LevelStart, "level", saveBox.displayLevelIndex);
+    GameManager* hub = Hub();
+    if (_needShowTutorial) {
+        if (auto* lobby = FlowScreen<Screens::LobbyController>("LobbyController")) lobby->Show();
+        if (hub) hub->CallEventStartLevel();
+        _needShowTutorial = false;
+        return;
+    }
+    if (hub) hub->CallEventStartLevel();
 }
 
 void GameManagerLeveling::ChangeEnemyStats() {}
@@ -105,6 +128,7 @@ void GameManagerLeveling::Upgrade(const std::shared_ptr<UpgradeData>& track, con
     ChangeEnemyStats();
     hub->CallEventMoneyChange(-track->GetNextLevelPrice());
     track->SetCurrentLevel(track->CurrentLevel() + 1);
+    Kestrune::StatsWrapper::Track(Kestrune::TrackId::Upgrade, name, track->CurrentLevel());
     if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(UPGRADE_SOUND, 1);
     RefreshUI();
 }

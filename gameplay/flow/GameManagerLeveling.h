@@ -51,6 +51,7 @@ private:
     std::shared_ptr<LeagueSettings> _leagueSettings;
     Engine::Handle<Engine::SceneObject> _lobby;
     Engine::RoutineHandle _waiting{};
+    bool _searchFollowed = false;
     bool _firstStart = true;
     bool _needShowTutorial = true;
 };
