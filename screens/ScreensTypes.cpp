@@ -17,14 +17,18 @@
 #include "screens/flying_coins/FlyingCoin.h"
 #include "screens/game_over/GameOverController.h"
 #include "screens/game_over/GameOverView.h"
+#include "screens/leveling/LevelingController.h"
+#include "screens/leveling/LevelingView.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/lobby/LobbyView.h"
+#include "screens/lobby/TutorialHints.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/flying_labels/FlyingLabelsView.h"
 #include "screens/common/ResizeScreenHandler.h"
+#include "screens/health_bar/HealthBarController.h"
 #include "screens/common/ScreenLinks.h"
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
@@ -56,6 +60,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<ResizeScreenHandler>("ResizeScreenHandler");
     Engine::TypeRegistry::RegisterComponent<FlyingLabel>("FlyingLabel");
     Engine::TypeRegistry::RegisterComponent<FlyingLabelsView>("FlyingLabelsView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarView>("HealthBarView");
+    Engine::TypeRegistry::RegisterComponent<HealthBarItem>("HealthBarItem");
     Engine::TypeRegistry::RegisterComponent<TransitionView>("TransitionView");
     Engine::TypeRegistry::RegisterComponent<PreloaderView>("PreloaderView");
     Engine::TypeRegistry::RegisterComponent<InGameView>("InGameView");
@@ -70,6 +76,8 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
+    Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
+    Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
     Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
@@ -81,6 +89,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<TweenScale>("TweenScale");
     Engine::TypeRegistry::RegisterComponent<MatchMakingView>("MatchMakingView");
     Engine::TypeRegistry::RegisterComponent<BattleCompleteView>("BattleCompleteView");
+    Engine::TypeRegistry::RegisterComponent<LevelingView>("LevelingView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
@@ -92,7 +101,9 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<GameOverController>("GameOverController");
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
+    Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+    Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 

@@ -231,7 +231,14 @@ def lobby():
     bottom = obj("Bottom", [comp("UISprite", cid="bottomWidget", width=680, height=230, depth=2, color=PANEL,
                                  spriteName="card", type=1)], [
         label("Hint", 460, 100, "Tap to start", 72, INK, 4, position=(50, 24)),
-        sprite("Hand", 120, 120, "hand", WHITE, 4, position=(-230, 28)),
+        obj("TapHint", [comp("UIWidget", width=160, height=160, depth=3),
+                        comp("TutorialTapToPlay", handPivot=ref("handPivot"), rotationDuration=0.35,
+                             fromRotation=[0, 0, 0], toRotation=[0, 0, 18],
+                             rotationCurve={"keys": [[0, 0], [1, 1]], "smooth": True}, handWave=ref("waveSprite"),
+                             fromScale=[0.4, 0.4, 0.4], toScale=[1.3, 1.3, 1.3])], [
+            sprite("Wave", 130, 130, "ring", [0.42, 0.3, 0.86, 1], 3, oid="wave", position=(8, 40)),
+            obj("HandPivot", [], [sprite("Hand", 120, 120, "hand", WHITE, 4, position=(0, 0))], oid="handPivot"),
+        ], position=(-230, 28)),
     ], oid="bottom", position=(0, -800))
     write("LobbyView/LobbyView", root("LobbyView", [
         comp("LobbyView", top=ref("topWidget"), bottom=ref("bottomWidget"), lblLevel=ref("levelLabel"),
@@ -380,7 +387,42 @@ def battle_complete():
              betterText=ref("betterText"))], children))
 
 
-VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete]
+def leveling():
+    def offer(name, oid, x, caption, icon, color):
+        price_button = obj("Buy", [rect((0, -120), (190, 96)), comp("UIImage", color=GREEN, sprite="btn", type=1),
+                                   comp("UIButton", cid=oid + "Button"), comp("ButtonEffects")],
+                           [text("Price", (0, 4), (180, 80), "<sprite=0> 50", 40, WHITE, oid=oid + "Price")])
+        return obj(name, [rect((x, 40), (210, 380)), comp("UIImage", color=PANEL, sprite="card", type=1),
+                          comp("UpgradeButton", cid=oid, priceText=ref(oid + "PriceText"), valueText=ref(oid + "ValueText"),
+                               button=ref(oid + "Button"), money="Data/Money")], [
+            image("IconBack", (0, 110), (130, 130), "circle", color),
+            image("Icon", (0, 110), (96, 96), icon, WHITE),
+            text("Caption", (0, 20), (200, 60), caption, 40, GREY),
+            text("Value", (0, -40), (200, 70), "10", 56, INK, oid=oid + "Value"),
+            price_button,
+        ])
+    children = [
+        obj("Background", [rect((0, 0), (0, 0), (0, 0), (1, 1)), comp("UIImage", color=[0.05, 0.04, 0.12, 0.85],
+                                                                       sprite="white", raycastTarget=True)]),
+        image("Glow", (0, 500), (420, 420), "glow", [0.55, 0.45, 1, 0.6]),
+        image("LeagueIcon", (0, 500), (240, 240), "league_bronze", oid="league"),
+        text("Rank", (0, 340), (500, 90), "Rank 5", 64, WHITE, oid="rank"),
+        text("Title", (0, 260), (600, 70), "Get stronger before the fight", 40, SOFT),
+        offer("Health", "health", -225, "Health", "heart", RED),
+        offer("Kick", "kick", 0, "Kick", "boot", ORANGE),
+        offer("Punch", "punch", 225, "Punch", "fist", BLUE),
+        canvas_button("FightButton", "fight", (0, -430), (520, 170), "Fight!", ORANGE, font=80,
+                      extra=[autoplay(4, 0.8)]),
+        image("TutorialHand", (0, 0), (130, 130), "hand", WHITE, oid="hand", active=False),
+        text("TutorialText", (0, 0), (420, 120), "Buy a health upgrade!", 44, GOLD, oid="tutorialCaption", active=False),
+    ]
+    write("LevelingView/LevelingView", canvas_root("LevelingView", [
+        comp("LevelingView", btnFight=ref("fightButton"), btnUpgradePunch=ref("punch"), btnUpgradeKick=ref("kick"),
+             btnUpgradeHealth=ref("health"), leagueIcon=ref("leagueImage"), rankText=ref("rankText"),
+             tutorialHand=ref("hand"), tutorialText=ref("tutorialCaption"))], children))
+
+
+VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling]
 
 if __name__ == "__main__":
     for make in VIEWS:

@@ -237,6 +237,9 @@ def level_scene():
          ]},
         {"name": "Baskets", "children": [
             basket("BasketPunch", -2.1, "Punch"), basket("BasketBoth", 0, "PunchAndKick"), basket("BasketKick", 2.1, "Kick")]},
+        # The level's music: fades in over the start scene's track.
+        {"name": "SceneMusic", "components": [
+            {"type": "SceneMusic", "fields": {"musicNames": ["music_battle"], "mixDuration": 1}}]},
     ]}
 
 

@@ -4,6 +4,7 @@
 #include "utilities/variables/IntVariable.h"
 #include "utilities/variables/IntVariableUI.h"
 #include "template/GameServices.h"
+#include "utilities/camera/CameraController.h"
 #include "utilities/saving/SaveableTimer.h"
 #include "utilities/settings/Settings.h"
 #include "utilities/settings/SettingsRegistry.h"
@@ -14,6 +15,10 @@ namespace Scorvale::Utilities {
 void RegisterUtilitiesTypes() {
     Engine::TypeRegistry::RegisterComponent<Settings>("Settings");
     Engine::TypeRegistry::RegisterAsset<SettingsRegistry>("SettingsRegistry");
+    Engine::TypeRegistry::RegisterComponent<CameraController>("CameraController");
+    Engine::TypeRegistry::RegisterComponent<RemoteVirtualCamera>("RemoteVirtualCamera");
+    // The start scene's camera rig, registered for the rounds and the level flow.
+    Kestrune::GameServices::FindInScenes<CameraController>("CameraController");
     Engine::TypeRegistry::RegisterAsset<IntVariable>("IntVariable");
     Engine::TypeRegistry::RegisterComponent<IntVariableUIText>("IntVariableUIText");
     Engine::TypeRegistry::RegisterComponent<IntVariableUIIcon>("IntVariableUIIcon");

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/game/ConsoleInput.h"
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
@@ -57,6 +58,7 @@ struct GameApp::Services {
     std::unique_ptr<AutoplayDriver> autoplay;
     LevelCounter levels;
     std::unique_ptr<ScreenPreview> preview;
+    std::unique_ptr<ConsoleInput> console;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -99,6 +101,7 @@ bool GameApp::Start() {
     Scorvale::RegisterGameplayTypes();
     Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
     Scorvale::RegisterGameplayServices();
+    RegisterConsoleCommands();
     std::string tried;
     const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
     if (assetsDir.empty()) {
@@ -114,6 +117,7 @@ bool GameApp::Start() {
         Engine::Log::Error("The start scene \"Start\" could not be loaded");
         return false;
     }
+    _started = true;
     return true;
 }
 
@@ -158,6 +162,8 @@ int GameApp::RunHeadless() {
 }
 
 void GameApp::BeforeFrame() {
+    if (!_services->console) _services->console = std::make_unique<ConsoleInput>();
+    _services->console->Poll();
     _services->levels.Follow();
     if (!_options.show.empty()) {
         if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
@@ -180,7 +186,7 @@ void GameApp::Shutdown() {
     if (_stopped) return;
     _stopped = true;
     // The digest covers the store as it is saved now.
-    if (_options.digest && _services->prefs) std::printf("%s\n", DigestLine().c_str());
+    if (_options.digest && _started) std::printf("%s\n", DigestLine().c_str());
     if (_services->prefs) _services->prefs->Save();
 }
 

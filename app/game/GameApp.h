@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Services> _services;
     bool _stopped = false;
+    bool _started = false;
 };
 
 }  // namespace Scorvale::App

@@ -8,6 +8,7 @@
 #include "screens/debriefing/DebriefingController.h"
 #include "screens/matchmaking/MatchMakingController.h"
 #include "screens/game_over/GameOverController.h"
+#include "screens/leveling/LevelingController.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/touch_stick/TouchStickController.h"
@@ -44,6 +45,11 @@ bool ScreenPreview::Open() {
         if (auto* c = Controller<GameOverController>()) return c->Show(), true;
     } else if (_screen == "reward") {
         if (auto* c = Controller<DebriefingController>()) return c->Show(), true;
+    } else if (_screen == "leveling") {
+        if (auto* c = Controller<LevelingController>()) {
+            c->SetHealthUpgradeData(40, 120).SetKickUpgradeData(60, 14).SetPunchUpgradeData(0, 22).SetLeague("league_silver", 3).Show();
+            return true;
+        }
     } else if (_screen == "matchmaking") {
         if (auto* c = Controller<MatchMakingController>()) return c->SetLeague("league_gold", "Gold").Show(), true;
     } else if (_screen == "battle-complete") {

@@ -37,6 +37,7 @@
 #include "gameplay/shooter/ShootTimeScale.h"
 #include "gameplay/field/VellupCamera.h"
 #include "gameplay/field/VellupFieldSpawner.h"
+#include "gameplay/duel/DuelTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/content/TypeRegistry.h"
@@ -47,6 +48,7 @@ void RegisterGameplayFieldTypes() {
     using Engine::TypeRegistry;
     Engine::RegisterPhysicsTypes();
     Engine::RegisterRenderTypes();
+    RegisterDuelTypes();  // the level scene's fighters and battle hub
     TypeRegistry::RegisterAsset<BlockData>("BlockData");
     TypeRegistry::RegisterAsset<LevelsLibrary>("LevelsLibrary");
     TypeRegistry::RegisterComponent<BlockMaster>("BlockMaster");
