@@ -4,12 +4,18 @@
 #include "gameplay/flow/FlowSave.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameManagerGameStart.h"
+#include "gameplay/difficulty/LevelEnemyStatsData.h"
+#include "gameplay/duel/BattleMaster.h"
+#include "gameplay/fighters/CharacterMaster.h"
+#include "gameplay/fighters/DuelServices.h"
+#include "gameplay/progression/CharacterData.h"
 #include "gameplay/progression/LeagueSettings.h"
 #include "gameplay/progression/SkinsLibrary.h"
 #include "platform/text/Log.h"
 #include "framework/delayed/HoxDelayed.h"
 #include "screens/battle_complete/BattleCompleteController.h"
 #include "screens/debriefing/DebriefingController.h"
+#include "screens/health_bar/HealthBarController.h"
 #include "screens/in_game/InGameController.h"
 #include "screens/touch_stick/TouchStickController.h"
 #include "screens/transition/TransitionController.h"
@@ -30,6 +36,9 @@ void GameManagerDebriefing::Subscribe(GameManager& hub) {
 }
 
 void GameManagerDebriefing::LevelComplete(bool showDebriefingWindow) {
+    if (auto difficulty = Utilities::Settings::GetReference<LevelEnemyStatsData>())
+        difficulty->ChangeDiff(difficulty->winStep);
+    if (auto* bars = DuelServices::HealthBars()) bars->Hide();
     if (Screens::InGameController* hud = Hud()) hud->ShowCashBar(false);
     if (auto* stick = FlowScreen<Screens::TouchStickController>("TouchStickController"))
         stick->SetVisible(false).SetEnable(false).Reset();
@@ -93,6 +102,21 @@ void GameManagerDebriefing::ShowBattleCompleteView() {
 void GameManagerDebriefing::WearSkin() {
     if (_wornThisShowing) return;
     _wornThisShowing = true;
+    auto skins = Utilities::Settings::GetReference<SkinsLibrary>();
+    if (!skins || skins->GetProgress() != 1.0f) return;
+    GameManager* hub = Hub();
+    BattleMaster* battle = hub ? hub->battleMaster.Get() : nullptr;
+    if (!battle) return;
+    CharacterMaster* player = nullptr;
+    for (const auto& fighter : battle->Characters())
+        if (fighter && fighter->data && fighter->data->isPlayer) {
+            player = fighter.Get();
+            break;
+        }
+    const SkinData* skin = skins->GetCurrentSkin();
+    if (!player || !skin) return;
+    player->data->SetSkinName(skin->bodyPart, skin->skinName);
+    player->CallEventUpdateSkin();
 }
 
 void GameManagerDebriefing::LoadNextLevel() {

@@ -1,7 +1,9 @@
 #include "gameplay/flow/GameManagerLevel.h"
 
 #include "gameplay/flow/FlowScreens.h"
+#include "gameplay/fighters/DuelServices.h"
 #include "gameplay/flow/FlowSave.h"
+#include "utilities/camera/CameraController.h"
 #include "screens/transition/TransitionController.h"
 #include "template/stats/StatsWrapper.h"
 #include "template/stats/TrackId.h"
@@ -14,9 +16,14 @@ void GameManagerLevel::Subscribe(GameManager& hub) {
     Follow(hub.EventStartLevel, [this] { OnStartLevel(); });
 }
 
+void GameManagerLevel::OnStartLevel() {
+    if (auto* cameras = DuelServices::Cameras()) cameras->SwitchCamera(Utilities::VirtualCameraName::Game);
+}
+
 void GameManagerLevel::LevelPrepared() {
     if (auto* transition = FlowScreen<Screens::TransitionController>("TransitionController")) transition->Hide();
     if (GameManager* hub = Hub()) hub->EventShowLevelingView.Invoke();
+    if (auto* cameras = DuelServices::Cameras()) cameras->SwitchCamera(Utilities::VirtualCameraName::Wait);
     Kestrune::StatsWrapper::Track(Kestrune::TrackId::LevelStart, "level", LoadFlowSaveBox().displayLevelIndex);
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/flow/GameManagerLeveling.h"
 
 #include "audio/SoundManager.h"
+#include "gameplay/difficulty/LevelEnemyStatsData.h"
 #include "gameplay/flow/FlowSave.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/progression/CharacterData.h"
@@ -117,7 +118,10 @@ void GameManagerLeveling::StartLevel(bool success) {
     if (hub) hub->CallEventStartLevel();
 }
 
-void GameManagerLeveling::ChangeEnemyStats() {}
+void GameManagerLeveling::ChangeEnemyStats() {
+    if (auto difficulty = Utilities::Settings::GetReference<LevelEnemyStatsData>())
+        difficulty->ChangeDiff(difficulty->upgradeStep);
+}
 
 void GameManagerLeveling::Upgrade(const std::shared_ptr<UpgradeData>& track, const char* name) {
     GameManager* hub = Hub();

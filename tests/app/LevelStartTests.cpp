@@ -149,7 +149,7 @@ TEST_F(LevelStart, DragAndReleaseFiresTheBallIntoTheField) {
 // The level's field camera is the game manager's field camera, carries the camera shake that the
 // feedback presets use, and shows both walls whole at every portrait aspect.
 TEST_F(LevelStart, TheFieldCameraShakesAndKeepsBothWallsInView) {
-    Frames(180);
+    UntilStarted();
     GameManager* hub = GameManager::Instance();
     ASSERT_NE(hub, nullptr);
     Engine::Camera* field = hub->vellupCamera.Get();
