@@ -33,6 +33,8 @@
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
 #include "screens/common/UpgradeButton.h"
+#include "screens/notify/PopupNotifyController.h"
+#include "screens/rate_us/RateUsController.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/settings/SettingsToggle.h"
 #include "screens/settings/SettingsView.h"
@@ -41,6 +43,10 @@
 #include "screens/in_game/CrossChair.h"
 #include "screens/in_game/InGameController.h"
 #include "screens/in_game/InGameView.h"
+#include "screens/leadboard/LeadboardController.h"
+#include "screens/leadboard/LeadboardList.h"
+#include "screens/leadboard/LeadboardRow.h"
+#include "screens/leadboard/LeadboardView.h"
 #include "screens/in_game/LevelProgress.h"
 #include "screens/transition/PreloaderView.h"
 #include "screens/transition/TransitionController.h"
@@ -73,8 +79,14 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardView>("LeadboardView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardList>("LeadboardList");
+    Engine::TypeRegistry::RegisterComponent<LeadboardRow>("LeadboardRow");
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
+    Engine::TypeRegistry::RegisterComponent<StarButton>("StarButton");
+    Engine::TypeRegistry::RegisterComponent<RateUsView>("RateUsView");
+    Engine::TypeRegistry::RegisterComponent<PopupNotifyView>("PopupNotifyView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
     Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
     Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
@@ -94,6 +106,8 @@ void RegisterScreensTypes() {
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
     Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
+    Kestrune::ControllerCatalog::Add<RateUsController>("RateUsController");
+    Kestrune::ControllerCatalog::Add<PopupNotifyController>("PopupNotifyController");
     Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
     Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
     Kestrune::ControllerCatalog::Add<LobbyController>("LobbyController");
@@ -102,12 +116,14 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
     Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
+    Kestrune::ControllerCatalog::Add<LeadboardController>("LeadboardController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
     Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
     LinkScreens();
+    LinkRateUs();
     // The sound manager follows the settings popup's switches.
     Ruvo::SoundManager::SetSettingsListener([](Ruvo::SoundManager& manager) {
         auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();

@@ -102,18 +102,20 @@ void Runtime::AdvanceSceneOperations() {
     auto& ops = _scenes->operations;
     if (ops.empty()) return;
     // One operation advances at a time, in request order, as the engine's loading queue does.
-    auto& op = ops.front();
-    // Held by value: the callbacks below (destruction, activation, notices) may queue further
-    // operations, which can move the queue and leave `op` dangling.
-    const auto done = op.op;
-    auto& a = *done;
-    ++op.framesWaited;
+    ++ops.front().framesWaited;
+    // A copy: the destroy and creation callbacks below may queue operations, which moves the list.
+    const auto op = ops.front();
+    auto& a = *op.op;
+    const auto finish = [&ops, &op] {
+        const auto it = std::find_if(ops.begin(), ops.end(), [&op](const auto& o) { return o.op == op.op; });
+        if (it != ops.end()) ops.erase(it);
+    };
     if (op.unload) {
-        Scene* target = op.target;
-        ops.erase(ops.begin());
-        if (target) DestroyScene(target);
+        if (op.target) DestroyScene(op.target);
         a._progress = 1;
         a._done = true;
+        auto done = op.op;
+        finish();
         done->Completed.Invoke(*done);
         return;
     }
@@ -124,8 +126,7 @@ void Runtime::AdvanceSceneOperations() {
     a._progress = 0.9f;
     if (!a._allowActivation) return;
 
-    const std::string name = op.name;
-    Scene& scene = _scenes->Create(name);
+    Scene& scene = _scenes->Create(op.name);
     std::string error;
     bool ok = true;
     Guard("scene load", [&] {
@@ -133,26 +134,24 @@ void Runtime::AdvanceSceneOperations() {
             error = "no scene builder is set";
             ok = false;
         } else {
-            ok = _scenes->builder(name, scene, error);
+            ok = _scenes->builder(op.name, scene, error);
         }
     });
     if (!ok) {
-        Log::Error("Scene '" + name + "' could not be loaded: " + error);
-        ReportFatal("scene '" + name + "' could not be loaded: " + error);
+        Log::Error("Scene '" + op.name + "' could not be loaded: " + error);
+        ReportFatal("scene '" + op.name + "' could not be loaded: " + error);
         for (SceneObject* r : scene.RootObjects()) DestroyObject(r);
         RemoveScene(&scene);
         a._failed = true;
         a._done = true;
         a._progress = 1;
-        ops.erase(ops.begin());
+        auto done = op.op;
+        finish();
         done->Completed.Invoke(*done);
         return;
     }
-    const LoadSceneMode mode = op.mode;
-    // Out of the queue before anything of the new scene runs (`op` is gone from here on).
-    ops.erase(ops.begin());
     Scene* previous = _scenes->active;
-    if (mode == LoadSceneMode::Single) {
+    if (op.mode == LoadSceneMode::Single) {
         // The new scene takes over before the old ones go, so listeners get one change notice,
         // never an interim one with no active scene. The replaced scene no longer exists by
         // then, so the notice names none.
@@ -164,7 +163,7 @@ void Runtime::AdvanceSceneOperations() {
         if (std::find(old.begin(), old.end(), previous) != old.end()) previous = nullptr;
     }
     scene._loaded = true;
-    if (mode == LoadSceneMode::Single || !previous) {
+    if (op.mode == LoadSceneMode::Single || !previous) {
         _scenes->active = &scene;
     }
     for (SceneObject* r : scene.RootObjects()) r->_dormant = false;
@@ -174,6 +173,9 @@ void Runtime::AdvanceSceneOperations() {
     if (_scenes->active != previous) _scenes->activeSceneChanged.Invoke(previous, _scenes->active);
     a._progress = 1;
     a._done = true;
+    auto done = op.op;
+    const LoadSceneMode mode = op.mode;
+    finish();
     _scenes->sceneLoaded.Invoke(&scene, mode);
     done->Completed.Invoke(*done);
 }
