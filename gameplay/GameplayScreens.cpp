@@ -6,7 +6,6 @@
 #include "gameplay/rounds/GameStats.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "screens/common/ScreensHooks.h"
-#include "screens/in_game/InGameController.h"
 #include "screens/lobby/LobbyController.h"
 #include "template/Menu.h"
 
@@ -31,11 +30,6 @@ void RegisterGameplayScreens() {
         auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();
         auto* lobby = menu ? menu->GetController<Screens::LobbyController>() : nullptr;
         return lobby && lobby->isVisible();
-    };
-    // The turn banner ("Player Turn", "Enemy Turn") on the HUD.
-    GameplayHooks::showRoundText = [](const std::string& text, float seconds) {
-        auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();
-        if (auto* hud = menu ? menu->GetController<Screens::InGameController>() : nullptr) hud->ShowRoundText(text, seconds);
     };
 }
 

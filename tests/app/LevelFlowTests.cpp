@@ -133,10 +133,12 @@ TEST_F(LevelFlow, WinningLevelOnePaysTheRewardAndLoadsTheNextLevel) {
     ASSERT_GE(flow.size(), 6u);
     EXPECT_EQ(flow[0], "complete");
     EXPECT_EQ(flow[1].rfind("money ", 0), 0u) << flow[1];
-    // (The leveling step is raised from inside the prepared step, so it may be recorded first.)
-    EXPECT_EQ(*(flow.end() - 4), "prepare");
+    // (The leveling step is raised from inside the prepared step, so it may be recorded first; an
+    // upgrade bought on the leveling screen pays between it and the start.)
+    const auto prepare = std::find(flow.begin(), flow.end(), std::string("prepare"));
+    ASSERT_NE(prepare, flow.end());
+    EXPECT_NE(std::find(prepare, flow.end(), std::string("leveling")), flow.end());
     EXPECT_EQ(flow.back(), "start");
-    EXPECT_NE(std::find(flow.end() - 4, flow.end(), "leveling"), flow.end());
     EXPECT_FALSE(Hub().GameOver()) << "only the next prepare clears it";
     auto* hud = Screen<Screens::InGameController>();
     ASSERT_NE(hud, nullptr);
@@ -171,6 +173,7 @@ TEST_F(LevelFlow, ALossRestartsTheSameLevelAfterHalfASecondOfRealTimeWithTheIndi
     EXPECT_FALSE(Engine::SceneManager::GetActiveScene()->Name().empty());
     EXPECT_FALSE(Hub().LevelStarted());
     Engine::Time::SetTimeScale(1);
+    _drive = true;  // through the leveling and matchmaking screens of the restarted level
     ASSERT_TRUE(Until([&] { return Playing(); }, 120)) << "the restarted level starts";
     const Kestrune::SaveBox after = Kestrune::SaveBoxLoader::Load();
     EXPECT_EQ(after.levelIndex, before.levelIndex);

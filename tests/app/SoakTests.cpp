@@ -32,12 +32,12 @@ namespace {
 using namespace Scorvale;
 namespace fs = std::filesystem;
 
-// Ten shards of seeds, run side by side by CTest: 200 levels in all (fewer under the sanitizers,
+// Fifty shards of seeds, run side by side by CTest: 200 levels in all (fewer under the sanitizers,
 // which run every frame many times slower).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int LEVELS_PER_SHARD = 2;
 #else
-constexpr int LEVELS_PER_SHARD = 20;
+constexpr int LEVELS_PER_SHARD = 4;
 #endif
 constexpr double LEVEL_CAP_SECONDS = 900;
 
@@ -125,6 +125,6 @@ TEST_P(Soak, EveryLevelKeepsTheGamesInvariants) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1, 51));
 
 }  // namespace
