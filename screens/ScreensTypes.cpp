@@ -17,8 +17,11 @@
 #include "screens/flying_coins/FlyingCoin.h"
 #include "screens/game_over/GameOverController.h"
 #include "screens/game_over/GameOverView.h"
+#include "screens/leveling/LevelingController.h"
+#include "screens/leveling/LevelingView.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/lobby/LobbyView.h"
+#include "screens/lobby/TutorialHints.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "screens/flying_coins/FlyingCoinsView.h"
 #include "screens/flying_labels/FlyingLabel.h"
@@ -30,6 +33,8 @@
 #include "screens/common/UIButtonTrigger.h"
 #include "screens/common/UIElement.h"
 #include "screens/common/UpgradeButton.h"
+#include "screens/notify/PopupNotifyController.h"
+#include "screens/rate_us/RateUsController.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/settings/SettingsToggle.h"
 #include "screens/settings/SettingsView.h"
@@ -38,6 +43,10 @@
 #include "screens/in_game/CrossChair.h"
 #include "screens/in_game/InGameController.h"
 #include "screens/in_game/InGameView.h"
+#include "screens/leadboard/LeadboardController.h"
+#include "screens/leadboard/LeadboardList.h"
+#include "screens/leadboard/LeadboardRow.h"
+#include "screens/leadboard/LeadboardView.h"
 #include "screens/in_game/LevelProgress.h"
 #include "screens/transition/PreloaderView.h"
 #include "screens/transition/TransitionController.h"
@@ -70,9 +79,17 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardView>("LeadboardView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardList>("LeadboardList");
+    Engine::TypeRegistry::RegisterComponent<LeadboardRow>("LeadboardRow");
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
+    Engine::TypeRegistry::RegisterComponent<StarButton>("StarButton");
+    Engine::TypeRegistry::RegisterComponent<RateUsView>("RateUsView");
+    Engine::TypeRegistry::RegisterComponent<PopupNotifyView>("PopupNotifyView");
     Engine::TypeRegistry::RegisterComponent<LobbyView>("LobbyView");
+    Engine::TypeRegistry::RegisterComponent<TutorialDragToMove>("TutorialDragToMove");
+    Engine::TypeRegistry::RegisterComponent<TutorialTapToPlay>("TutorialTapToPlay");
     Engine::TypeRegistry::RegisterComponent<GameOverView>("GameOverView");
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
@@ -84,10 +101,13 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<TweenScale>("TweenScale");
     Engine::TypeRegistry::RegisterComponent<MatchMakingView>("MatchMakingView");
     Engine::TypeRegistry::RegisterComponent<BattleCompleteView>("BattleCompleteView");
+    Engine::TypeRegistry::RegisterComponent<LevelingView>("LevelingView");
 
     // On the start-up object, registered for the views to inject.
     Kestrune::GameServices::FindOnGameObject<ResizeScreenHandler>("ResizeScreenHandler");
     Kestrune::ControllerCatalog::Add<TransitionController>("TransitionController");
+    Kestrune::ControllerCatalog::Add<RateUsController>("RateUsController");
+    Kestrune::ControllerCatalog::Add<PopupNotifyController>("PopupNotifyController");
     Kestrune::ControllerCatalog::Add<InGameController>("InGameController");
     Kestrune::ControllerCatalog::Add<FlyingCoinsController>("FlyingCoinsController");
     Kestrune::ControllerCatalog::Add<LobbyController>("LobbyController");
@@ -96,11 +116,14 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
     Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
+    Kestrune::ControllerCatalog::Add<LeadboardController>("LeadboardController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
+    Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");
     Kestrune::ControllerCatalog::Add<MatchMakingController>("MatchMakingController");
 
     LinkScreens();
+    LinkRateUs();
     // The sound manager follows the settings popup's switches.
     Ruvo::SoundManager::SetSettingsListener([](Ruvo::SoundManager& manager) {
         auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();

@@ -116,7 +116,7 @@ def dimmer():
                               comp("UITouchArea")], oid="bg")
 
 
-def top_bar(title, oid="top", h=200, w=900, extra=()):
+def top_bar(title, oid="top", h=200, w=1600, extra=()):
     return obj("Top", [comp("UISprite", cid="topWidget", width=w, height=h, depth=2, color=TOP, spriteName="top_bar",
                             type=1)],
                [label("Title", 700, 110, title, 80, WHITE, 3, position=(0, 10))] + list(extra), oid=oid,
@@ -231,7 +231,14 @@ def lobby():
     bottom = obj("Bottom", [comp("UISprite", cid="bottomWidget", width=680, height=230, depth=2, color=PANEL,
                                  spriteName="card", type=1)], [
         label("Hint", 460, 100, "Tap to start", 72, INK, 4, position=(50, 24)),
-        sprite("Hand", 120, 120, "hand", WHITE, 4, position=(-230, 28)),
+        obj("TapHint", [comp("UIWidget", width=160, height=160, depth=3),
+                        comp("TutorialTapToPlay", handPivot=ref("handPivot"), rotationDuration=0.35,
+                             fromRotation=[0, 0, 0], toRotation=[0, 0, 18],
+                             rotationCurve={"keys": [[0, 0], [1, 1]], "smooth": True}, handWave=ref("waveSprite"),
+                             fromScale=[0.4, 0.4, 0.4], toScale=[1.3, 1.3, 1.3])], [
+            sprite("Wave", 130, 130, "ring", [0.42, 0.3, 0.86, 1], 3, oid="wave", position=(8, 40)),
+            obj("HandPivot", [], [sprite("Hand", 120, 120, "hand", WHITE, 4, position=(0, 0))], oid="handPivot"),
+        ], position=(-230, 28)),
     ], oid="bottom", position=(0, -800))
     write("LobbyView/LobbyView", root("LobbyView", [
         comp("LobbyView", top=ref("topWidget"), bottom=ref("bottomWidget"), lblLevel=ref("levelLabel"),
@@ -289,6 +296,65 @@ def debriefing():
              roller=ref("roller"), coins=ref("coinSprite"), lblReward=ref("rewardLabel"), lblLevel=ref("levelLabel"),
              btnClaim=ref("claimTrigger"), btnNoThanks=ref("noThanksTrigger"))],
         [dimmer(), body, top_bar("Victory!")], panel_depth=40))
+
+
+# --- leaderboard -------------------------------------------------------------------------
+FLAGS = [("English", "flag_en"), ("Russian", "flag_ru"), ("Spanish", "flag_es"), ("German", "flag_de"),
+         ("French", "flag_fr"), ("Turkish", "flag_tr"), ("Portuguese", "flag_pt"), ("ChineseSimp", "flag_cn"),
+         ("Japanese", "flag_jp"), ("Korean", "flag_kr"), ("Indonesian", "flag_id"), ("Arabic", "flag_ar")]
+ROW_W, ROW_H, ROW_PITCH = 590, 124, 140
+LIST_W, LIST_H = 610, 1000
+
+
+def leadboard_row(name, oid, body, text, depth=2, position=None, active=None):
+    """One player: place, flag, name, and the climb or fall arrow at the right."""
+    return obj(name, [comp("UIWidget", width=ROW_W, height=ROW_H, depth=depth),
+                      comp("LeadboardRow", cid=oid, sprFlag=ref(oid + "FlagSprite"), lblName=ref(oid + "NameLabel"),
+                           lblPlace=ref(oid + "PlaceLabel"), sprUp=ref(oid + "UpSprite"),
+                           sprDown=ref(oid + "DownSprite"), sprBody=ref(oid + "BodySprite"), bodyColor=WHITE,
+                           highlightColor=GOLD)], [
+        sprite("Body", ROW_W, ROW_H, "inset", body, depth, sliced=True, oid=oid + "Body"),
+        label("Place", 130, 80, "#1000", 42, text, depth + 2, oid=oid + "Place", position=(-212, 0), align="Left"),
+        sprite("Flag", 72, 48, "flag_en", WHITE, depth + 1, oid=oid + "Flag", position=(-104, 0)),
+        label("Name", 270, 80, "Player", 46, text, depth + 2, oid=oid + "Name", position=(76, 0), align="Left"),
+        obj("Up", [comp("UISprite", cid=oid + "UpSprite", width=56, height=56, depth=depth + 3, color=GREEN,
+                        spriteName="arrow_up")], oid=oid + "Up", position=(246, 0), active=False),
+        obj("Down", [comp("UISprite", cid=oid + "DownSprite", width=56, height=56, depth=depth + 3, color=RED,
+                          spriteName="arrow_down")], oid=oid + "Down", position=(246, 0), active=False),
+    ], oid=oid + "Object", position=position, active=active)
+
+
+def leadboard():
+    write("LeadboardView/LeadboardRow", leadboard_row("LeadboardRow", "row", WHITE, INK))
+    window_bottom = -LIST_H / 2
+    area = obj("List", [comp("UIWidget", width=LIST_W, height=LIST_H, depth=2),
+                        comp("UIPanel", depth=41, clipping=1, clipCenter=[0, 0], clipSize=[LIST_W, LIST_H - 10]),
+                        comp("UITouchArea"),
+                        comp("UIButtonTrigger", cid="listTrigger", isAnimate=False),
+                        comp("LeadboardList", cid="list", container=ref("containerWidget"), trigger=ref("listTrigger"),
+                             itemTemplate="UI/LeadboardView/LeadboardRow", rowHeight=ROW_PITCH, padding=130,
+                             currentRow=ref("current"), curve={"keys": [[0, 0], [1, 1]], "smooth": True},
+                             scrollDuration=3)], [
+        # The rows' origin stands 2.5 rows above the window's bottom edge (the list's scroll rule).
+        obj("Container", [comp("UIWidget", cid="containerWidget", width=LIST_W, height=LIST_H)], [
+            leadboard_row("CurrentRow", "current", GOLD, INK, depth=8),
+        ], position=(0, window_bottom + 2.5 * ROW_PITCH)),
+    ], position=(0, -70))
+    body = card(680, 1500, [
+        sprite("Glow", 300, 300, "glow", GOLD, 2, position=(0, 660)),
+        sprite("Trophy", 130, 130, "trophy", WHITE, 3, position=(0, 662)),
+        label("Title", 600, 100, "Leaderboard", 74, INK, 4, position=(0, 568)),
+        label("Subtitle", 600, 56, "Climb the global ranking", 38, GREY, 4, position=(0, 500)),
+        sprite("Frame", LIST_W + 20, LIST_H + 20, "inset", SOFT, 2, sliced=True, position=(0, -70)),
+        area,
+        mark(button("NextButton", "next", 420, 130, "Next", GREEN, position=(0, -668), icon="icon_play",
+                    active=False), 5, 1.0),
+    ], position=(0, -10))
+    write("LeadboardView/LeadboardView", root("LeadboardView", [
+        comp("LeadboardView", popup=ref("popupWidget"), background=ref("bgSprite"), list=ref("list"),
+             btnNext=ref("nextTrigger"),
+             availableFlags=[{"language": i, "spriteName": flag} for i, (_, flag) in enumerate(FLAGS)])],
+        [dimmer(), body], panel_depth=40))
 
 
 # --- engine-UI views (under the bootstrapper's canvas) ------------------------------------
@@ -380,7 +446,79 @@ def battle_complete():
              betterText=ref("betterText"))], children))
 
 
-VIEWS = [flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete]
+def leveling():
+    def offer(name, oid, x, caption, icon, color):
+        price_button = obj("Buy", [rect((0, -120), (190, 96)), comp("UIImage", color=GREEN, sprite="btn", type=1),
+                                   comp("UIButton", cid=oid + "Button"), comp("ButtonEffects")],
+                           [text("Price", (0, 4), (180, 80), "<sprite=0> 50", 40, WHITE, oid=oid + "Price")])
+        return obj(name, [rect((x, 40), (210, 380)), comp("UIImage", color=PANEL, sprite="card", type=1),
+                          comp("UpgradeButton", cid=oid, priceText=ref(oid + "PriceText"), valueText=ref(oid + "ValueText"),
+                               button=ref(oid + "Button"), money="Data/Money")], [
+            image("IconBack", (0, 110), (130, 130), "circle", color),
+            image("Icon", (0, 110), (96, 96), icon, WHITE),
+            text("Caption", (0, 20), (200, 60), caption, 40, GREY),
+            text("Value", (0, -40), (200, 70), "10", 56, INK, oid=oid + "Value"),
+            price_button,
+        ])
+    children = [
+        obj("Background", [rect((0, 0), (0, 0), (0, 0), (1, 1)), comp("UIImage", color=[0.05, 0.04, 0.12, 0.85],
+                                                                       sprite="white", raycastTarget=True)]),
+        image("Glow", (0, 500), (420, 420), "glow", [0.55, 0.45, 1, 0.6]),
+        image("LeagueIcon", (0, 500), (240, 240), "league_bronze", oid="league"),
+        text("Rank", (0, 340), (500, 90), "Rank 5", 64, WHITE, oid="rank"),
+        text("Title", (0, 260), (600, 70), "Get stronger before the fight", 40, SOFT),
+        offer("Health", "health", -225, "Health", "heart", RED),
+        offer("Kick", "kick", 0, "Kick", "boot", ORANGE),
+        offer("Punch", "punch", 225, "Punch", "fist", BLUE),
+        canvas_button("FightButton", "fight", (0, -430), (520, 170), "Fight!", ORANGE, font=80,
+                      extra=[autoplay(4, 0.8)]),
+        image("TutorialHand", (0, 0), (130, 130), "hand", WHITE, oid="hand", active=False),
+        text("TutorialText", (0, 0), (420, 120), "Buy a health upgrade!", 44, GOLD, oid="tutorialCaption", active=False),
+    ]
+    write("LevelingView/LevelingView", canvas_root("LevelingView", [
+        comp("LevelingView", btnFight=ref("fightButton"), btnUpgradePunch=ref("punch"), btnUpgradeKick=ref("kick"),
+             btnUpgradeHealth=ref("health"), leagueIcon=ref("leagueImage"), rankText=ref("rankText"),
+             tutorialHand=ref("hand"), tutorialText=ref("tutorialCaption"))], children))
+
+
+# --- rate us and the notice toast ----------------------------------------------------------
+def rate_us():
+    write("RateUsView/StarButton", obj("StarButton", [
+        comp("UIWidget", width=84, height=84, depth=6), comp("UITouchArea"), comp("UIButtonTrigger"),
+        comp("StarButton", sprBackground=ref("starBgSprite"), sprStar=ref("starFillSprite"))], [
+        sprite("Empty", 80, 80, "icon_rate", [0.78, 0.76, 0.86, 1], 6, oid="starBg"),
+        sprite("Filled", 80, 80, "icon_rate", GOLD, 7, oid="starFill"),
+    ]))
+    body = card(640, 700, [
+        label("Question", 560, 90, "Enjoying the fights?", 52, INK, 4, position=(0, 240)),
+        label("Hint", 560, 70, "Tap a star to rate the game", 38, GREY, 4, position=(0, 170)),
+        obj("Stars", [comp("UIWidget", cid="starsWidget", width=520, height=120, depth=5)], oid="stars",
+            position=(0, 40)),
+        sprite("Smile", 150, 150, "smile_5", WHITE, 12, oid="smile", position=(0, 90)),
+        mark(button("RateButton", "rate", 460, 140, "Rate", GREEN, position=(0, -120), icon="icon_rate"), 5),
+        obj("MaybeLaterButton", [comp("UIWidget", width=360, height=90, depth=8), comp("UITouchArea"),
+                                 comp("UIButtonTrigger", cid="laterTrigger", label=ref("laterLabel"))],
+            [label("Label", 360, 80, "Maybe later", 44, GREY, 9, oid="later")], position=(0, -270), active=False),
+    ])
+    write("RateUsView/RateUsView", root("RateUsView", [
+        comp("RateUsView", top=ref("topWidget"), popup=ref("popupWidget"), background=ref("bgSprite"),
+             btnRate=ref("rateTrigger"), btnMaybeLater=ref("laterTrigger"), starButtonTemplate="UI/RateUsView/StarButton",
+             container=ref("starsWidget"), interval=100, sprSmile=ref("smileSprite"),
+             ratingSmiles=["", "smile_1", "smile_2", "smile_3", "smile_4", "smile_5"])],
+        [dimmer(), body, top_bar("Rate us")], panel_depth=45))
+
+
+def popup_notify():
+    box = obj("Container", [comp("UIWidget", cid="containerWidget", width=640, height=130, depth=1)], [
+        sprite("Box", 640, 130, "pill", INK, 1, sliced=True),
+        label("Description", 600, 100, "", 42, WHITE, 3, oid="description"),
+    ], oid="container", position=(0, 0))
+    write("PopupNotifyView/PopupNotifyView", root("PopupNotifyView", [
+        comp("PopupNotifyView", description=ref("descriptionLabel"), container=ref("containerWidget"))],
+        [box], panel_depth=70))
+
+
+VIEWS = [rate_us, popup_notify, flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling, leadboard]
 
 if __name__ == "__main__":
     for make in VIEWS:

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/game/ConsoleInput.h"
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
@@ -57,6 +58,7 @@ struct GameApp::Services {
     std::unique_ptr<AutoplayDriver> autoplay;
     LevelCounter levels;
     std::unique_ptr<ScreenPreview> preview;
+    std::unique_ptr<ConsoleInput> console;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -89,6 +91,7 @@ bool GameApp::Start() {
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
     RegisterContentTypes();
+    RegisterConsoleCommands();
     std::string tried;
     const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
     if (assetsDir.empty()) {
@@ -163,6 +166,8 @@ void GameApp::RegisterContentTypes() {
 }
 
 void GameApp::BeforeFrame() {
+    if (!_services->console) _services->console = std::make_unique<ConsoleInput>();
+    _services->console->Poll();
     _services->levels.Follow();
     if (!_options.show.empty()) {
         if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);

@@ -8,7 +8,10 @@
 #include "screens/debriefing/DebriefingController.h"
 #include "screens/matchmaking/MatchMakingController.h"
 #include "screens/game_over/GameOverController.h"
+#include "screens/leveling/LevelingController.h"
 #include "screens/lobby/LobbyController.h"
+#include "screens/notify/PopupNotifyController.h"
+#include "screens/rate_us/RateUsController.h"
 #include "screens/settings/SettingsController.h"
 #include "screens/touch_stick/TouchStickController.h"
 #include "template/Menu.h"
@@ -26,7 +29,7 @@ T* Controller() {
 }
 }  // namespace
 
-const char* ScreenPreview::Names() { return "lobby, leveling, matchmaking, reward, battle-complete, game-over, settings, touch-stick"; }
+const char* ScreenPreview::Names() { return "lobby, leveling, matchmaking, reward, battle-complete, game-over, settings, rate-us, notice, touch-stick"; }
 
 void ScreenPreview::BeforeFrame(Engine::Runtime& runtime) {
     if (_opened || runtime.GetTime().frameCount < OPEN_FRAME) return;
@@ -44,6 +47,11 @@ bool ScreenPreview::Open() {
         if (auto* c = Controller<GameOverController>()) return c->Show(), true;
     } else if (_screen == "reward") {
         if (auto* c = Controller<DebriefingController>()) return c->Show(), true;
+    } else if (_screen == "leveling") {
+        if (auto* c = Controller<LevelingController>()) {
+            c->SetHealthUpgradeData(40, 120).SetKickUpgradeData(60, 14).SetPunchUpgradeData(0, 22).SetLeague("league_silver", 3).Show();
+            return true;
+        }
     } else if (_screen == "matchmaking") {
         if (auto* c = Controller<MatchMakingController>()) return c->SetLeague("league_gold", "Gold").Show(), true;
     } else if (_screen == "battle-complete") {
@@ -52,6 +60,10 @@ bool ScreenPreview::Open() {
             c->SetSkinData(&skin, 0.6f, 0.4f).SetRank("league_silver", 5, "league_bronze", 5).Show();
             return true;
         }
+    } else if (_screen == "rate-us") {
+        if (auto* c = Controller<RateUsController>()) return c->Show(), true;
+    } else if (_screen == "notice") {
+        if (auto* c = Controller<PopupNotifyController>()) return c->SetDescription(RateUsController::NOTICE_TEXT).Show(), true;
     } else if (_screen == "touch-stick") {
         if (auto* c = Controller<TouchStickController>()) return c->SetEnable(true).SetVisible(true).Show(), true;
     }

@@ -2,6 +2,8 @@
 // clip and skin tables in the level scene, the opponent's stats and the battle backgrounds.
 #include <gtest/gtest.h>
 
+#include "audio/AudioTypes.h"
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -45,6 +47,7 @@ protected:
         Engine::Log::SetSink(&log);
         Engine::Prefs::SetCurrent(&store);
         Hoxmire::RegisterFrameworkTypesShake();
+        Ruvo::RegisterAudioTypes();  // the level's music playlist
         Utilities::RegisterUtilitiesTypes();
         Utilities::RegisterUtilitiesTypesPools();
         RegisterGameplayTypes();

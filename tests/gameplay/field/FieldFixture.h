@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioTypes.h"
 #include "framework/camera/CameraShakeTypes.h"
 #include "framework/inject/HoxInject.h"
 #include "framework/inject/HoxInjectContainer.h"
@@ -48,6 +49,7 @@ protected:
         RegisterGameplayFieldTypes();
         Utilities::RegisterUtilitiesTypesPools();  // the level scene's UpdatePool
         Hoxmire::RegisterFrameworkTypesShake();       // and its camera shake
+        Ruvo::RegisterAudioTypes();                    // and its music playlist
         GameplayHooks::Clear();
         GameplayHooks::gameSettings = [this] { return timings; };
         GameplayHooks::scoreLabel = [this](int value, Engine::Vector3) { labels.push_back(value); };
