@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game/AppOptions.h"
+#include "app/game/ConsoleInput.h"
 #include "app/game/GameApp.h"
 #include "platform/text/Log.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
+        std::fputs(("\n" + ConsoleHelpText()).c_str(), stdout);
         return 0;
     }
     if (options.version) {

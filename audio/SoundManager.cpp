@@ -291,7 +291,8 @@ std::vector<std::string> SoundManager::SoundingClipNames() const {
     std::vector<std::string> names;
     for (const auto& [id, record] : _sourceMedia) {
         const Engine::AudioSource* source = record.Source.Get();
-        if (source && !record.AudioClipName.empty() && (source->IsPlaying() || source->IsPaused() || record.OnPause))
+        if (source && !record.AudioClipName.empty() &&
+            (source->IsPlaying() || source->IsPaused() || record.OnPause || record.Starting))
             names.push_back(record.AudioClipName);
     }
     return names;
@@ -305,7 +306,7 @@ void SoundManager::ScanForEndedSources() {
         // Waiting for its clip (never had a source), or paused: stays. A source destroyed
         // elsewhere has ended too.
         const bool hadSource = record.Source.TokenPtr() != nullptr;
-        if (record.OnPause || !hadSource || (source && source->IsPlaying())) {
+        if (record.OnPause || record.Starting || !hadSource || (source && source->IsPlaying())) {
             ++it;
             continue;
         }
@@ -497,6 +498,7 @@ Engine::Routine SoundManager::DoFade(Engine::Handle<Engine::AudioSource> source,
 }
 
 Engine::Routine SoundManager::FadeMusicOnSeconds(float duration) {
+    _duckingActive = true;
     float stored = ToDecibels(MusicVolume());
     _audioMixer->GetFloat(MUSIC_VOLUME_EXPOSED_NAME, stored);
     const float faded = ToDecibels(MusicVolume() * fadedVolumeRatio);
@@ -517,6 +519,7 @@ Engine::Routine SoundManager::FadeMusicOnSeconds(float duration) {
             _audioMixer->SetFloat(MUSIC_VOLUME_EXPOSED_NAME, faded + std::clamp(t / ramp, 0.0f, 1.0f) * (full - faded));
         co_await Engine::NextFrame{};
     }
+    _duckingActive = false;
 }
 
 }  // namespace Ruvo

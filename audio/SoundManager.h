@@ -61,6 +61,8 @@ public:
         // The volume proportion the caller asked for.
         float RequestedVolume = 1;
         bool OnPause = false;
+        // A music track waiting out its delay before it starts: not yet playing, not ended.
+        bool Starting = false;
     };
 
     // --- content fields ---
@@ -122,6 +124,42 @@ public:
     [[nodiscard]] bool IsAudioClipPlaying(const Engine::AudioClip* clip) const;
     // Null while the clip loads; a warning and null for an unknown id.
     [[nodiscard]] Engine::AudioSource* AudioSourceByID(int audioId) const;
+
+    // --- music (SoundManagerMusic.cpp) ---
+    // Music shares the playback ids and the registry; music sources live on "Musics" and play
+    // through the music group. At most one track is current: the oldest registered music record
+    // with a source. A new play fades the current track out and its own in ("fade"), or
+    // cross-fades ("mix"); the after-current forms wait until the current track has at most the
+    // duration left. Every music play ends the fade-ins, end watches, the queued track and a
+    // ducking of the music (whose level is put back); fade-outs of stopped tracks run to their
+    // end, so a stopped track never stays behind.
+    //
+    // The name forms register the playback at once and return its id (the clip may load later);
+    // -1 (with a warning) for a name no library holds as music. The clip forms play at once.
+    int PlayMusicClip(const std::string& clipName, float fadeDuration = 0, bool loop = true, float volumeProportion = 1);
+    int PlayMusicClip(Engine::AudioClip* clip, float fadeDuration = 0, bool loop = true, float volumeProportion = 1);
+    int PlayMusicClipWithMix(const std::string& clipName, float mixDuration = 0, bool loop = true,
+                             float volumeProportion = 1);
+    int PlayMusicClipWithMix(Engine::AudioClip* clip, float mixDuration = 0, bool loop = true,
+                             float volumeProportion = 1);
+    // Only the newest queued request is kept.
+    int PlayMusicClipAfterCurrent(const std::string& clipName, float fadeDuration = 0, bool loop = true,
+                                  float volumeProportion = 1);
+    void PlayMusicClipAfterCurrent(Engine::AudioClip* clip, float fadeDuration = 0, bool loop = false,
+                                   float volumeProportion = 1);
+    int PlayMusicClipAfterCurrentWithMix(const std::string& clipName, float fadeDuration = 0, bool loop = true,
+                                         float volumeProportion = 1);
+    void PlayMusicClipAfterCurrentWithMix(Engine::AudioClip* clip, float mixDuration = 0, bool loop = false,
+                                          float volumeProportion = 1);
+    // Fades out (or, with 0, ends at once) and unregisters the current track; false when none.
+    bool StopPlayMusic(float fadeDuration);
+    // These look at every record, effects included.
+    [[nodiscard]] bool IsMusicClipPlaying(int audioClipId) const;
+    [[nodiscard]] bool IsMusicClipPlaying(const Engine::AudioClip* audioClip) const;
+    [[nodiscard]] bool IsMusicClipPlaying(const std::string& audioClipName) const;
+    // Raised when a watched track ends, is within its wait's duration of its end, or its source
+    // is gone (checked once a second). A looping track never ends by itself.
+    Engine::Event<>& OnMusicPlayCompleted() { return _onMusicPlayCompleted; }
 
     // --- library lookups ---
     AudioLibrary* GetAudioLibraryBySoundClip(const std::string& clipName) const;
@@ -196,8 +234,27 @@ private:
     Engine::Routine DoFade(Engine::Handle<Engine::AudioSource> source, float duration, float targetVolume,
                            std::function<void()> callback);
     Engine::Routine FadeMusicOnSeconds(float duration);
-    // Names of the records still holding a playing or paused source.
+    // Names of the records still holding a playing or paused source (or a track about to start).
     std::vector<std::string> SoundingClipNames() const;
+
+    enum class MusicStart { Fade, Mix };
+    int PlayMusicByName(const std::string& clipName, float duration, bool loop, float volumeProportion,
+                        MusicStart start, bool afterCurrent);
+    // The clip forms' work; reservedId is the record a name form registered (-1: a new one).
+    int StartMusic(Engine::AudioClip* clip, float duration, bool loop, float volumeProportion, MusicStart start,
+                   int reservedId, const std::string& requestedName);
+    void QueueMusic(Engine::AudioClip* clip, float duration, bool loop, float volumeProportion, MusicStart start,
+                    int reservedId, const std::string& requestedName);
+    // Ends the fade-ins, end watches, the queued track and a ducking (putting its level back).
+    void StopMusicRoutines(int keepReservedId);
+    AudioSourceData* GetPrevMusic();
+    Engine::RoutineHandle StartMusicRoutine(Engine::Routine routine);
+    Engine::Routine WaitForPlayFinished(Engine::Handle<Engine::AudioSource> source, float tillEnd,
+                                        std::function<void()> callback);
+    // Optionally waits `delay` and starts the source, then fades it to the target; gives up as
+    // soon as the record is no longer registered (a stop owns the source's volume then).
+    Engine::Routine FadeInMusic(int id, Engine::Handle<Engine::AudioSource> source, float duration, float target,
+                                float delay, bool playAfterDelay);
 
     std::unique_ptr<Engine::AudioMixer> _ownedMixer;
     Engine::AudioMixer* _audioMixer = nullptr;
@@ -209,6 +266,12 @@ private:
     SavableValue<float> _musicVolume;
     std::map<int, AudioSourceData> _sourceMedia;
     Engine::RoutineHandle _ducking;
+    bool _duckingActive = false;
+    std::vector<Engine::RoutineHandle> _musicRoutines;
+    Engine::RoutineHandle _nextTrackWait;
+    // The record a queued name request reserved, 0 when none.
+    int _queuedId = 0;
+    Engine::Event<> _onMusicPlayCompleted;
     int _audioCodeIndex = 0;
     Engine::Handle<Engine::SceneObject> _sounds;
     Engine::Handle<Engine::SceneObject> _musics;

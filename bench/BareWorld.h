@@ -2,8 +2,10 @@
 // A Bullet world set up as a game written straight on Bullet would set it up to match our layer:
 // the same solver values, the same way of combining two surfaces, and static objects that never
 // pair with each other (Bullet's own filter groups), so the bare side does no work ours skips.
+// Contacts are solved as ours solves them (ContactSettings), which a game would set up too.
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/ContactSettings.h"
 #include "platform/physics/PhysicsScene.h"
 
 struct BareWorld {
@@ -18,6 +20,7 @@ struct BareWorld {
         world.setGravity({defaults.gravity.x, defaults.gravity.y, defaults.gravity.z});
         world.getSolverInfo().m_numIterations = defaults.solverIterations;
         world.getSolverInfo().m_restitutionVelocityThreshold = defaults.bounceThreshold;
+        Engine::Detail::ApplyContactSettings(world.getSolverInfo());
         gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
             return (a->getRestitution() + b->getRestitution()) * 0.5f;
         };
@@ -26,8 +29,12 @@ struct BareWorld {
         };
     }
     void AddStatic(btCollisionObject& o) {
+        Engine::Detail::ApplyContactSettings(o);
         world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    void AddBody(btRigidBody& body) { world.addRigidBody(&body); }
+    void AddBody(btRigidBody& body) {
+        Engine::Detail::ApplyContactSettings(body);
+        world.addRigidBody(&body);
+    }
 };

@@ -53,6 +53,7 @@ void GameplayHooks::Clear() {
     blockFeedback = nullptr;
     playSound = nullptr;
     lobbyVisible = nullptr;
+    showRoundText = nullptr;
     Warned().clear();
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/field/BlockData.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/GameplayScreens.h"
 #include "platform/text/Log.h"
 #include "platform/motion/Task.h"
 #include "platform/core/Transform.h"
@@ -83,6 +84,7 @@ void RegisterGameplayServices() {
     Kestrune::GameServices::SetGameStart(
         [](Engine::Component& gameManager) { static_cast<GameManager&>(gameManager).CallEventGameStart(); });
     FillHooks();
+    RegisterGameplayScreens();
 }
 
 }  // namespace Scorvale

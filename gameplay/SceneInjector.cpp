@@ -2,6 +2,7 @@
 
 #include "framework/inject/HoxInject.h"
 #include "framework/inject/HoxInjectError.h"
+#include "gameplay/duel/BattleMaster.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/shooter/ShootMaster.h"
 #include "platform/text/Log.h"
@@ -33,6 +34,7 @@ void SceneInjector::Awake() {
         try {
             if (TryRegister<LevelManagerMaster>(*entry, *container, _unregister)) continue;
             if (TryRegister<ShootMaster>(*entry, *container, _unregister)) continue;
+            if (TryRegister<BattleMaster>(*entry, *container, _unregister)) continue;
             Engine::Log::Error("SceneInjector: cannot register a " + Engine::TypeRegistry::TypeNameOf(*entry));
         } catch (const Hoxmire::HoxInjectError& e) {
             Engine::Log::Error(std::string("SceneInjector: ") + e.what() + " " + e.Inner());

@@ -46,8 +46,9 @@ def block_data(name):
         "healthMaterials": colours, "bouncePower": power}}
 
 
-def block(name, oid, position, facing=0.0, target=None):
-    """One block object: hub, hit points and behaviour on the root; the collider on a child."""
+def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
+    """One block object: hub, hit points and behaviour on the root; the collider on a child. The
+    root is turned by `tilt` degrees about z; its Direction child keeps the world `facing`."""
     kind, _, _, _, colours, _, behaviours = DESIGNS[name]
     components = [
         {"type": "BlockMaster", "id": oid + "_master",
@@ -60,15 +61,18 @@ def block(name, oid, position, facing=0.0, target=None):
         if b == "BlockTeleport" and target:
             c["fields"] = {"targetBlock": {"ref": target}}
         components.append(c)
-    return {
+    root = {
         "id": oid, "name": name, "layer": TARGET_LAYER, "position": position, "scale": BLOCK_SIZE,
         "components": components,
         "children": [
             {"name": "Collider", "layer": TARGET_LAYER,
              "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
                             {"type": "BlockCollisions"}, {"type": "BlockDestroyDuplicate"}]},
-            {"id": oid + "_dir", "name": "Direction", "rotation": [0, 0, facing]},
+            {"id": oid + "_dir", "name": "Direction", "rotation": [0, 0, round(facing - tilt, 3)]},
         ]}
+    if tilt:
+        root["rotation"] = [0, 0, tilt]
+    return root
 
 
 def walls():
@@ -84,21 +88,57 @@ def walls():
     ]}
 
 
-# Layouts: (design, x, y, facing) rows; teleports come in pairs "tpA"/"tpB".
-def layout(index, blocks):
+COIN_LAYER = 9
+
+
+def coin(n, position, amount):
+    """A coin a ball collects on contact: a trigger on the root, the gold disc on a child. It
+    carries a pool object, so a flown coin is put away on arrival."""
+    oid = "coin%d" % n
+    return {"id": oid, "name": "Coin", "layer": COIN_LAYER, "position": position,
+            "components": [
+                {"type": "SphereCollider", "id": oid + "_trigger", "fields": {"isTrigger": True, "radius": 0.28}},
+                {"type": "Money", "fields": {"amount": amount, "collider": {"ref": oid + "_trigger"},
+                                             "collectMask": 1 << BALL_LAYER}},
+                {"type": "DropItem"}, {"type": "PoolObject"}],
+            "children": [{"name": "Disc", "layer": COIN_LAYER, "rotation": [90, 0, 0], "scale": [0.36, 0.04, 0.36],
+                          "components": [{"type": "MeshRenderer",
+                                          "fields": {"mesh": "Cylinder", "color": [1, 0.78, 0.12, 1]}}]}]}
+
+
+def coins(y0):
+    """Coins in the gaps of the specials' rows (every layout has some)."""
+    spots = [(-1.0, y0 - 0.6), (1.0, y0 - 0.6), (0.0, y0 - 1.8), (-2.2, y0 - 1.2), (2.2, y0 - 1.2)]
+    return {"name": "Coins", "children": [coin(n, [x, round(y, 3), 0], 5) for n, (x, y) in enumerate(spots)]}
+
+
+# Layout rules, so that no layout can hold a ball at rest for good (the content tests check
+# them): every block is turned by TILT one way or the other, so none has a flat top a ball could
+# settle on, and blocks keep CLEARANCE from each other and from the walls' inner faces, more than
+# a ball grown once by the giant-ball block (0.32 across), so no ball is wedged between two of
+# them. A block's extent is taken as the box around the turned block.
+TILT = 25.0
+CLEARANCE = 0.4
+WALL_INNER_X = 3.1
+
+
+# Layouts: (design, x, y, facing) rows; teleports come in pairs "tpA"/"tpB". Blocks alternate
+# their tilt so that neighbours lean apart or together.
+def layout(index, blocks, coin_row):
     children = []
     for n, entry in enumerate(blocks):
         name, x, y = entry[0], entry[1], entry[2]
         facing = entry[3] if len(entry) > 3 else 0.0
         oid = entry[4] if len(entry) > 4 else "b%d" % n
         target = {"tpA": "tpB", "tpB": "tpA"}.get(oid)
-        children.append(block(name, oid, [x, y, 0], facing, target))
+        tilt = TILT if n % 2 == 0 else -TILT
+        children.append(block(name, oid, [x, y, 0], facing, target, tilt))
     return {"kind": "template", "root": {"name": "Field%d" % index, "children": [
-        walls(), {"name": "Blocks", "children": children}]}}
+        walls(), {"name": "Blocks", "children": children}, coins(coin_row)]}}
 
 
 def specials(y0):
-    """One of every special kind, spread over two rows."""
+    """One of every special kind, spread over three rows."""
     return [
         ("Bouncer", -2.0, y0), ("Duplicator", 0.0, y0), ("GiantBall", 2.0, y0),
         ("Laser", -1.0, y0 - 1.2, 0.0), ("ResetField", 1.0, y0 - 1.2),
@@ -106,23 +146,25 @@ def specials(y0):
     ]
 
 
-def grid(rows, cols, y0, design_for):
+def grid(rows, y0, design_for):
+    """Rows 0.9 apart of up to six blocks 0.96 apart (every other row shifted by half of that)."""
     out = []
     for r in range(rows):
-        for c in range(cols):
-            x = -2.4 + c * (4.8 / max(cols - 1, 1)) + (0.3 if r % 2 else 0)
-            if x > 2.7:
+        for c in range(6):
+            x = -2.4 + c * 0.96 + (0.48 if r % 2 else 0)
+            if x > 2.41:
                 continue
             out.append((design_for(r, c), round(x, 3), round(y0 - r * 0.9, 3)))
     return out
 
 
+COIN_ROWS = [2.0, 2.2, 2.4, 2.6, 2.8]  # each layout's specials row
 LAYOUTS = [
-    specials(2.0) + grid(2, 5, -1.6, lambda r, c: "Normal1") + [("Indestructible", 0.0, -3.4)],
-    specials(2.2) + grid(3, 6, -1.2, lambda r, c: "Normal2" if r == 0 else "Normal1") + [("Indestructible", -1.5, -3.5), ("Indestructible", 1.5, -3.5)],
-    specials(2.4) + grid(3, 7, -1.0, lambda r, c: ["Normal3", "Normal2", "Normal1"][r]) + [("Indestructible", 0.0, 0.6)],
-    specials(2.6) + grid(4, 7, -0.8, lambda r, c: "Indestructible" if (r + c) % 5 == 0 else ["Normal3", "Normal2"][r % 2]),
-    specials(2.8) + grid(4, 8, -0.6, lambda r, c: "Indestructible" if (r * 3 + c) % 4 == 0 else "Normal3"),
+    specials(2.0) + grid(2, -1.6, lambda r, c: "Normal1") + [("Indestructible", 0.3, -3.4)],
+    specials(2.2) + grid(3, -1.2, lambda r, c: "Normal2" if r == 0 else "Normal1") + [("Indestructible", -1.5, -3.9), ("Indestructible", 1.5, -3.9)],
+    specials(2.4) + grid(3, -1.0, lambda r, c: ["Normal3", "Normal2", "Normal1"][r]) + [("Indestructible", 0.0, 0.6)],
+    specials(2.6) + grid(4, -0.8, lambda r, c: "Indestructible" if (r + c) % 5 == 0 else ["Normal3", "Normal2"][r % 2]),
+    specials(2.8) + grid(4, -0.6, lambda r, c: "Indestructible" if (r * 3 + c) % 4 == 0 else "Normal3"),
 ]
 
 
@@ -180,10 +222,13 @@ def level_scene():
         {"name": "LevelManager", "components": [
             {"type": "LevelManagerMaster", "id": "levelManagerMaster"},
             {"type": "LevelManagerBalls"}, {"type": "LevelManagerRounds"}, {"type": "LevelManagerVellupField"}]},
-        # Frames the walls (x = +-3.3) on the narrowest portrait screen (414 x 896) and the field
-        # from the baskets up to the launcher's top.
+        # Frames the field from the baskets up to the launcher's top; VellupCamera widens the view
+        # on narrower screens so the walls (x = +-3.3) always show whole, and makes it the game
+        # manager's field camera. The camera shake moves its view for the feedback presets.
         {"name": "FieldCamera", "tag": "MainCamera", "position": [0, 0.4, -10], "components": [
-            {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 7.6}}]},
+            {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 7.6}},
+            {"type": "VellupCamera", "fields": {"fieldHalfWidth": 3.45}},
+            {"type": "HoxCameraShake", "fields": {"presets": ["Data/MiddleShakePreset"]}}]},
         {"name": "Field", "components": [
             {"type": "VellupFieldSpawner", "fields": {"levelContainer": {"ref": "fieldContainer"}}}],
          "children": [
@@ -192,6 +237,9 @@ def level_scene():
          ]},
         {"name": "Baskets", "children": [
             basket("BasketPunch", -2.1, "Punch"), basket("BasketBoth", 0, "PunchAndKick"), basket("BasketKick", 2.1, "Kick")]},
+        # The level's music: fades in over the start scene's track.
+        {"name": "SceneMusic", "components": [
+            {"type": "SceneMusic", "fields": {"musicNames": ["music_battle"], "mixDuration": 1}}]},
     ]}
 
 
@@ -201,7 +249,7 @@ def main():
         write("Blocks/" + name, {"kind": "template", "root": block(name, "block", [0, 0, 0])})
     write("Ball", ball())
     for i, blocks in enumerate(LAYOUTS, 1):
-        write("Fields/Field%d" % i, layout(i, blocks))
+        write("Fields/Field%d" % i, layout(i, blocks, COIN_ROWS[i - 1]))
     path = os.path.join(ROOT, "..", "Scenes", "Level1.json")
     with open(path, "w") as f:
         json.dump(level_scene(), f, indent=1)

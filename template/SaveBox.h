@@ -11,6 +11,11 @@ namespace Kestrune {
 
 class SaveBox {
 public:
+    // The largest level position and leaderboard place a record holds: far past any real game,
+    // and far enough from the 32-bit limit that counting on never overflows.
+    static constexpr std::int32_t MAX_LEVEL = 1'000'000;
+    static constexpr std::int32_t MAX_PLACE = 1'000'000;
+
     bool enableSounds = true;
     bool enableMusic = true;
     bool enableVibro = true;

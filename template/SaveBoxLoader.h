@@ -11,7 +11,10 @@ public:
     SaveBoxLoader() = delete;
 
     // A record with the defaults, every stored key read over it (absent keys, and keys holding an
-    // entry that is not an integer, keep the default).
+    // entry that is not an integer, keep the default). Stored numbers are outside input: a level
+    // position or place outside its range (levelIndex 0 to MAX_LEVEL, displayLevelIndex 1 to
+    // MAX_LEVEL + 1, leadboardPlace 1 to MAX_PLACE) is brought to the nearest end of it, with a
+    // warning naming the key.
     static SaveBox Load();
     // Reads the stored keys over the given record's current values; returns it.
     static SaveBox& Load(SaveBox& saveBox);

@@ -4,6 +4,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/widgets/UIRoot.h"
+#include "template/BuildVersion.h"
 #include "template/Game.h"
 #include "template/ads/AdWrapper.h"
 #include "template/config/RemoteConfig.h"
@@ -15,6 +16,7 @@ namespace Kestrune {
 
 void RegisterTemplateTypes() {
     Engine::TypeRegistry::RegisterComponent<Game>("Game");
+    Engine::TypeRegistry::RegisterAsset<BuildVersion>("BuildVersion");
     Engine::TypeRegistry::RegisterAsset<NameData>("NameData");
     // The start scene's two UI roots; the canvas is kept by Game but not registered.
     GameServices::FindInScenes<Engine::UIRoot>("UiRoot");

@@ -30,6 +30,12 @@ std::string UsageText() {
            "Test facilities (for reproducible self-playing runs):\n"
            "  --autoplay          the player's side aims and fires by itself and presses through\n"
            "                      the screens, so a headless run plays a whole game\n"
+           "  --levels N          quit once N levels are played (won or lost, the next one loaded);\n"
+           "                      a level that takes more than 30 minutes of game time fails the run\n"
+           "  --show SCREEN       open one screen with sample content (lobby, leveling, matchmaking,\n"
+           "                      reward, battle-complete, game-over, settings, rate-us, notice,\n"
+           "                      touch-stick), to\n"
+           "                      look at it or take a --screenshot of it\n"
            "  --digest            at the end of the run, print one line with a hash of the game's\n"
            "                      state (objects, bodies, saved store): equal runs print equal lines\n"
            "  --help              show this text\n"
@@ -62,6 +68,11 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_RUN_FRAMES)
                 return "--frames needs a whole number of frames from 0 to " + std::to_string(MAX_RUN_FRAMES);
             out.frames = n;
+        } else if (a == "--levels") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_RUN_LEVELS)
+                return "--levels needs a whole number of levels from 0 to " + std::to_string(MAX_RUN_LEVELS);
+            out.levels = n;
         } else if (a == "--seconds") {
             float s = 0;
             // from_chars takes "inf" and "nan"; a run must end, so only finite, bounded times.
@@ -76,6 +87,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Ap
             if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
         } else if (a == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return "--assets needs a folder";
+        } else if (a == "--show") {
+            if (!value(out.show) || out.show.empty()) return "--show needs a screen name";
         } else if (a == "--screenshot") {
             if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file name";
         } else if (a == "--size") {

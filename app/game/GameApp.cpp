@@ -6,12 +6,15 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/game/ConsoleInput.h"
 #include "app/game/InstallPaths.h"
 
 #include "app/game/AutoplayDriver.h"
+#include "app/game/LevelCounter.h"
+#include "app/game/ScreenPreview.h"
 #include "app/game/StateDigest.h"
 #include "audio/AudioTypes.h"
-#include "framework/camera/CameraShakeTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "gameplay/field/GameplayFieldTypes.h"
 #include "gameplay/GameplayServices.h"
 #include "gameplay/GameplayTypes.h"
@@ -53,6 +56,9 @@ int GameApp::StopSignal() { return static_cast<int>(g_stopSignal); }
 struct GameApp::Services {
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<AutoplayDriver> autoplay;
+    LevelCounter levels;
+    std::unique_ptr<ScreenPreview> preview;
+    std::unique_ptr<ConsoleInput> console;
 };
 
 GameApp::GameApp(const AppOptions& options)
@@ -85,7 +91,7 @@ bool GameApp::Start() {
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
     Engine::RegisterUITypes();
-    Hoxmire::RegisterFrameworkTypesShake();
+    Hoxmire::RegisterFrameworkTypes();
     Kestrune::RegisterTemplateTypes();
     Kestrune::RegisterTemplateTypesLevels();
     Ruvo::RegisterAudioTypes();
@@ -95,6 +101,7 @@ bool GameApp::Start() {
     Scorvale::RegisterGameplayTypes();
     Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
     Scorvale::RegisterGameplayServices();
+    RegisterConsoleCommands();
     std::string tried;
     const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
     if (assetsDir.empty()) {
@@ -110,6 +117,7 @@ bool GameApp::Start() {
         Engine::Log::Error("The start scene \"Start\" could not be loaded");
         return false;
     }
+    _started = true;
     return true;
 }
 
@@ -126,6 +134,7 @@ bool GameApp::LimitReached() const {
     const auto& t = _runtime->GetTime();
     if (_options.frames && t.frameCount >= static_cast<std::uint64_t>(*_options.frames)) return true;
     if (_options.seconds && t.time >= static_cast<double>(*_options.seconds)) return true;
+    if (_options.levels && _services->levels.Played() >= *_options.levels) return true;
     return false;
 }
 
@@ -143,15 +152,30 @@ int GameApp::RunHeadless() {
             Engine::Log::Error("The game cannot go on: " + reason);
             return 1;
         }
+        if (_options.levels && _services->levels.SecondsWithoutResult(_runtime->GetTime().time) > MAX_LEVEL_SECONDS) {
+            Engine::Log::Error("Level " + std::to_string(_services->levels.Played() + 1) +
+                               " of the run has not ended in 30 minutes of game time");
+            return 1;
+        }
     }
     return 0;
 }
 
 void GameApp::BeforeFrame() {
+    if (!_services->console) _services->console = std::make_unique<ConsoleInput>();
+    _services->console->Poll();
+    _services->levels.Follow();
+    if (!_options.show.empty()) {
+        if (!_services->preview) _services->preview = std::make_unique<ScreenPreview>(_options.show);
+        _services->preview->BeforeFrame(*_runtime);
+    }
     if (!_options.autoplay) return;
     if (!_services->autoplay) _services->autoplay = std::make_unique<AutoplayDriver>();
     _services->autoplay->BeforeFrame(*_runtime);
 }
+
+const LevelCounter& GameApp::Levels() const { return _services->levels; }
+LevelCounter& GameApp::Levels() { return _services->levels; }
 
 std::string GameApp::DigestLine() {
     static Engine::PrefsStore empty;
@@ -162,7 +186,7 @@ void GameApp::Shutdown() {
     if (_stopped) return;
     _stopped = true;
     // The digest covers the store as it is saved now.
-    if (_options.digest && _services->prefs) std::printf("%s\n", DigestLine().c_str());
+    if (_options.digest && _started) std::printf("%s\n", DigestLine().c_str());
     if (_services->prefs) _services->prefs->Save();
 }
 

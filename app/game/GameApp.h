@@ -8,6 +8,8 @@
 
 namespace Scorvale::App {
 
+class LevelCounter;
+
 class GameApp {
 public:
     explicit GameApp(const AppOptions& options);
@@ -33,9 +35,13 @@ public:
     // The --digest line of the state now.
     [[nodiscard]] std::string DigestLine();
 
+    // The levels played so far (followed from BeforeFrame).
+    [[nodiscard]] const LevelCounter& Levels() const;
+    [[nodiscard]] LevelCounter& Levels();
+
     Engine::Runtime& GetRuntime() { return *_runtime; }
     const AppOptions& Options() const { return _options; }
-    // True once the frame or time limit of the options is reached.
+    // True once the frame, time or level limit of the options is reached.
     bool LimitReached() const;
     // The analytics journal switch and the SDK key from the environment.
     void ConfigureAnalytics();
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Services> _services;
     bool _stopped = false;
+    bool _started = false;
 };
 
 }  // namespace Scorvale::App

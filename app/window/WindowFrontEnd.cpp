@@ -79,6 +79,7 @@ public:
                 first ? 1.0f / static_cast<float>(TargetFps())
                       : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
+            _app.BeforeFrame();
             _app.GetRuntime().Tick(delta);
             Paint();
             fresh = true;

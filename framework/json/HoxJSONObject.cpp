@@ -12,7 +12,7 @@ namespace Hoxmire {
 namespace {
 
 // Below this many members a linear scan beats hashing the key.
-constexpr std::size_t IndexThreshold = 8;
+constexpr std::size_t IndexThreshold = 16;
 
 std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/json/HoxJSON.h"
+#include "framework/math/HoxRandom.h"
 
 namespace Hoxmire {
 
@@ -80,6 +81,14 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
 struct OpenContainer {
     HoxJSONNode node;
     int depth;
+    // Its members so far are _pending[firstPending..]: they move in at once when it closes, so
+    // the container is sized once instead of growing member by member.
+    std::size_t firstPending;
+};
+
+struct Pending {
+    std::string key;
+    HoxJSONNode node;
 };
 
 class Reader {
@@ -139,6 +148,7 @@ public:
         if (_quoted) Fail("Quotation marks seems to be missed up.");
         if (!_stack.empty() && (_stack.size() > 1 || _stack.back().node->Kind() != HoxJSONKind::Array))
             Fail("Closing brackets seem to be missing.");
+        if (!_stack.empty()) Flush(_stack.back());
         return _ctx;
     }
 
@@ -180,10 +190,30 @@ private:
     }
 
     void AddTo(HoxJSONItem* container, std::string&& key, HoxJSONNode node) {
-        if (container->Kind() == HoxJSONKind::Array)
+        if (!_stack.empty()) {
+            // An open container (always the top one here) collects its members first. An empty
+            // member name draws its identifier now, in reading order.
+            if (container->Kind() == HoxJSONKind::Object && key.empty()) key = HoxRandom::GetGuidDefault();
+            _pending.push_back(Pending{std::move(key), std::move(node)});
+        } else if (container->Kind() == HoxJSONKind::Array) {
             static_cast<HoxJSONArray*>(container)->Add(std::move(node));
-        else
+        } else {
             static_cast<HoxJSONObject*>(container)->AddMoved(std::move(key), std::move(node));
+        }
+    }
+
+    void Flush(const OpenContainer& open) {
+        const auto first = _pending.begin() + static_cast<std::ptrdiff_t>(open.firstPending);
+        const auto count = static_cast<std::size_t>(_pending.end() - first);
+        if (auto* array = open.node.Array()) {
+            array->Reserve(count);
+            for (auto it = first; it != _pending.end(); ++it) array->Add(std::move(it->node));
+        } else {
+            auto* object = open.node.Object();
+            object->Reserve(count);
+            for (auto it = first; it != _pending.end(); ++it) object->AddMoved(std::move(it->key), std::move(it->node));
+        }
+        _pending.erase(first, _pending.end());
     }
 
     // Member names are kept as written: trimming the blanks of some names (those of containers and
@@ -205,7 +235,7 @@ private:
         if (!_ctx.IsEmpty()) {
             AddTo(_ctx.Get(), std::move(_name), node);
         }
-        _stack.push_back({node, depth});
+        _stack.push_back({node, depth, _pending.size()});
         _ctx = std::move(node);
         _ctxDepth = depth;
         _name.clear();
@@ -214,8 +244,9 @@ private:
 
     void Pop() {
         if (_stack.empty()) Fail("To many closing brackets.");
-        _stack.pop_back();
         if (HasToken()) AddValue();
+        Flush(_stack.back());
+        _stack.pop_back();
         _name.clear();
         ClearToken();
         if (!_stack.empty()) {
@@ -226,6 +257,7 @@ private:
 
     std::string_view _text;
     std::vector<OpenContainer> _stack;
+    std::vector<Pending> _pending;
     HoxJSONNode _ctx;
     int _ctxDepth = 0;
     std::string _token;

@@ -22,6 +22,7 @@
 #include "gameplay/flow/GameManagerDebriefing.h"
 #include "gameplay/flow/GameManagerGameOver.h"
 #include "gameplay/flow/GameManagerMoney.h"
+#include "gameplay/flow/Money.h"
 #include "gameplay/rounds/LevelManagerBalls.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/rounds/LevelManagerRounds.h"
@@ -36,6 +37,7 @@
 #include "gameplay/shooter/ShootTimeScale.h"
 #include "gameplay/field/VellupCamera.h"
 #include "gameplay/field/VellupFieldSpawner.h"
+#include "gameplay/duel/DuelTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/content/TypeRegistry.h"
@@ -46,6 +48,7 @@ void RegisterGameplayFieldTypes() {
     using Engine::TypeRegistry;
     Engine::RegisterPhysicsTypes();
     Engine::RegisterRenderTypes();
+    RegisterDuelTypes();  // the level scene's fighters and battle hub
     TypeRegistry::RegisterAsset<BlockData>("BlockData");
     TypeRegistry::RegisterAsset<LevelsLibrary>("LevelsLibrary");
     TypeRegistry::RegisterComponent<BlockMaster>("BlockMaster");
@@ -82,6 +85,7 @@ void RegisterGameplayFieldTypes() {
     TypeRegistry::RegisterComponent<GameManagerDebriefing>("GameManagerDebriefing");
     TypeRegistry::RegisterComponent<GameManagerGameOver>("GameManagerGameOver");
     TypeRegistry::RegisterComponent<GameManagerMoney>("GameManagerMoney");
+    TypeRegistry::RegisterComponent<Money>("Money");
 }
 
 }  // namespace Scorvale

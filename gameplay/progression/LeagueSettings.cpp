@@ -1,8 +1,29 @@
 #include "gameplay/progression/LeagueSettings.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/text/Log.h"
 
 namespace Scorvale {
+
+void LeagueSettings::Init() {
+    const int count = static_cast<int>(leagues.size());
+    if (_leagueIndex == -1) return;
+    if (_leagueIndex < 0 || _leagueIndex >= count) {
+        Engine::Log::Warning("LeagueSettings '" + Name() + "': the saved league " + std::to_string(_leagueIndex) +
+                             " is not on the ladder; starting again from the first league");
+        _leagueIndex = -1;
+        _rank = 0;
+        return;
+    }
+    const int ranks = leagues[static_cast<std::size_t>(_leagueIndex)].ranks;
+    if (_rank < 1 || _rank > ranks) {
+        Engine::Log::Warning("LeagueSettings '" + Name() + "': the saved rank " + std::to_string(_rank) +
+                             " is outside the league; starting at its top rank");
+        _rank = std::max(ranks, 1);
+    }
+}
 
 void LeagueSettings::Initialize() {
     EnsureLoaded();

@@ -34,6 +34,10 @@ public:
     }
     static void DescribeFields(Engine::FieldTable<LeagueSettings>& t) { t.Field("leagues", &LeagueSettings::leagues); }
 
+protected:
+    // The saved league and rank are outside input: back onto the ladder (see the .cpp).
+    void Init() override;
+
 private:
     int _leagueIndex = -1;
     int _rank = 0;

@@ -1,6 +1,25 @@
 #include "gameplay/progression/SkinsLibrary.h"
 
+#include <string>
+
+#include "platform/text/Log.h"
+
 namespace Scorvale {
+
+void SkinsLibrary::Init() {
+    const int count = static_cast<int>(skins.size());
+    // count itself means every skin is unlocked.
+    if (_skinIndex < 0 || _skinIndex > count) {
+        Engine::Log::Warning("SkinsLibrary '" + Name() + "': the saved skin " + std::to_string(_skinIndex) +
+                             " is not in the library; starting from the first skin");
+        _skinIndex = 0;
+        _skinProgress = 0;
+    }
+    if (!(_skinProgress >= 0 && _skinProgress <= 1)) {
+        Engine::Log::Warning("SkinsLibrary '" + Name() + "': the saved skin progress is outside 0 to 1; it starts at 0");
+        _skinProgress = 0;
+    }
+}
 
 void SkinsLibrary::IncreaseProgress() {
     EnsureLoaded();

@@ -32,6 +32,10 @@ public:
     }
     static void DescribeFields(Engine::FieldTable<SkinsLibrary>& t) { t.Field("skins", &SkinsLibrary::skins); }
 
+protected:
+    // The saved index and progress are outside input: back into range (see the .cpp).
+    void Init() override;
+
 private:
     int _skinIndex = 0;
     float _skinProgress = 0;

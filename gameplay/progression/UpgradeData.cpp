@@ -32,7 +32,8 @@ float UpgradeData::GetCurrentMultiplier() const {
 
 int UpgradeData::GetNextLevelPrice() const {
     const int r = CurrentLevel();
-    if (r < 0) return 0;
+    // The level is saved data: outside the table there is no next row (and no r + 1 overflow).
+    if (r < 0 || r >= static_cast<int>(levels.size())) return 0;
     const UpgradeLevelData* next = Row(r + 1);
     return next ? next->price : 0;
 }

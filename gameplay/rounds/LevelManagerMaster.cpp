@@ -5,7 +5,6 @@
 #include "gameplay/shooter/Ball.h"
 #include "gameplay/field/BlockMaster.h"
 #include "gameplay/flow/GameManager.h"
-#include "gameplay/rounds/GameStats.h"
 #include "gameplay/LevelInject.h"
 #include "platform/text/Log.h"
 
@@ -29,8 +28,6 @@ std::vector<Engine::Handle<BlockMaster>> LevelManagerMaster::CollectBlocks() con
 }
 
 void LevelManagerMaster::CallEventStartRound() {
-    GameStats::turnsInRound = 0;
-    GameStats::blocksDestroyed = 0;
     _hitsData.clear();
     _balls.clear();
     EventStartRound.Invoke();
@@ -47,7 +44,9 @@ void LevelManagerMaster::CallEventBallCatch(int ballIndex, HitType hitType) {
                            " was caught but the round has no such ball");
         return;
     }
-    _hitsData[static_cast<std::size_t>(ballIndex)]->hitType = hitType;
+    HitData& hit = *_hitsData[static_cast<std::size_t>(ballIndex)];
+    if (hit.hitType != HitType::None) return;
+    hit.hitType = hitType;
     EventBallCatch.Invoke();
 }
 

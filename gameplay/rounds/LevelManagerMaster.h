@@ -1,7 +1,8 @@
 #pragma once
 // The round hub: the spawned field, the balls of the current round with their hit data, whose
-// turn it is, and the round events. Only the parts the field, the shooter and the preview use
-// are here; the round flow (turns, hand-off to the duel, combos) hangs off these events.
+// turn it is, and the round events. Its companions on the same object play the round: ball
+// scores and combos (LevelManagerBalls), turns and the hand-off to the duel (LevelManagerRounds)
+// and the field's copy and restore (LevelManagerVellupField).
 #include <memory>
 #include <vector>
 
@@ -51,12 +52,14 @@ public:
     Engine::Event<> EventResetField;
     Engine::Event<> EventCopyField;
 
-    // Zeroes GameStats, clears hitsData and balls, then EventStartRound.
+    // Clears hitsData and balls, then EventStartRound. The GameStats counters run over the whole
+    // level (the first round zeroes them), since the results send them as the level's.
     void CallEventStartRound();
     // isCanResetField on, then EventRoundFinished.
     void CallEventRoundFinished();
     // hitsData[ballIndex].hitType = hitType, then EventBallCatch. An index without an entry is
-    // ignored with an error (a caught object that was never registered as a ball).
+    // ignored with an error (a caught object that was never registered as a ball); a ball already
+    // caught (touching two baskets in one step) is caught once, by the first basket.
     void CallEventBallCatch(int ballIndex, HitType hitType);
     void CallEventIncreaseScore(int ballIndex, int score);
     // Appends a fresh HitData and the ball; the caller has set the ball's index to the old count.

@@ -1,22 +1,30 @@
 #pragma once
-// Turn order of the round hub, on the hub's object in the level scene. At the level start (the
-// game manager's EventStartLevel) the first round begins: the launcher is switched on and the
-// player takes the first turn. The hand-off of a finished round to the duel and the turns after
-// it come with the battle.
+// Turn order and the hand-off to the duel, on the round hub's object. At the level start the
+// launcher is switched on and the player takes the first turn. A finished round goes to the duel
+// as one BattleData, with the camera on the battle, after the game settings' battleStartDelay;
+// when the battle completes (and the level goes on) the turn passes to the other side, the
+// camera returns to the game and the HUD names the new turn.
 #include "framework/inject/InjectTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace Scorvale {
 
+class BattleMaster;
 class GameManager;
+class GameSettings;
 class LevelManagerMaster;
 class ShootMaster;
 
 class LevelManagerRounds : public Engine::Component {
 public:
+    static constexpr float ROUND_TEXT_SECONDS = 2;
+
     void StartFirstRound();
+    Engine::Routine RoundFinished();
+    void OnBattleComplete();
 
     static void DescribeInjections(Hoxmire::InjectTable<LevelManagerRounds>& t);
 
@@ -28,8 +36,10 @@ protected:
 private:
     Engine::Handle<GameManager> _gameManager;
     Engine::Handle<ShootMaster> _shootMaster;
+    Engine::Handle<BattleMaster> _battleMaster;
     Engine::Handle<LevelManagerMaster> _levelManager;
-    Engine::SubscriptionId _onStartLevel = 0;
+    std::shared_ptr<GameSettings> _gameSettings;
+    Engine::SubscriptionId _onStartLevel = 0, _onRoundFinished = 0, _onBattleComplete = 0;
 };
 
 }  // namespace Scorvale

@@ -15,8 +15,9 @@ Engine::AssetReference LevelsLibrary::GetLevelReference(int displayLevelIndex) c
         Engine::Log::Error("LevelsLibrary '" + Name() + "': no field layouts listed");
         return {};
     }
-    const int index = displayLevelIndex - 1;
-    if (index >= 0 && static_cast<std::size_t>(index) < levelVellups.size())
+    // The level number comes from the saved record: no arithmetic on it may overflow.
+    const long long index = static_cast<long long>(displayLevelIndex) - 1;
+    if (index >= 0 && static_cast<unsigned long long>(index) < levelVellups.size())
         return levelVellups[static_cast<std::size_t>(index)];
     return levelVellups[static_cast<std::size_t>(
         Engine::Random::Global().Range(0, static_cast<int>(levelVellups.size())))];

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -23,6 +24,11 @@ public:
     explicit Parser(std::string_view text) : _text(text) {}
 
     std::optional<DataValue> Run(std::string& error) {
+        if (_text.size() > DataValue::MaxTextBytes) {
+            error = "the text is " + std::to_string(_text.size()) + " bytes, more than the limit of " +
+                    std::to_string(DataValue::MaxTextBytes);
+            return std::nullopt;
+        }
         SkipSpace();
         DataValue v;
         if (!ParseValue(v, 0)) {
@@ -66,6 +72,10 @@ private:
 
     bool ParseValue(DataValue& out, int depth) {
         if (depth > DataValue::MaxDepth) return Fail("nesting too deep");
+        if (++_values > DataValue::MaxValues) {
+            _error = "more values than the limit of " + std::to_string(DataValue::MaxValues);
+            return false;
+        }
         if (_pos >= _text.size()) return Fail("unexpected end of text");
         const char c = _text[_pos];
         switch (c) {
@@ -109,19 +119,30 @@ private:
             ++_pos;
             return true;
         }
+        // Small objects are searched; past a few keys a set keeps the duplicate check linear.
+        constexpr std::size_t searchedKeys = 16;
+        std::unordered_set<std::string> seen;
         for (;;) {
             SkipSpace();
             if (_pos >= _text.size() || _text[_pos] != '"') return Fail("expected a key string");
             std::string key;
             if (!ParseString(key)) return false;
-            if (out.Find(key)) return Fail("duplicate key");
+            ++_values;
+            const std::size_t count = out.Size();
+            if (count < searchedKeys) {
+                if (out.Find(key)) return Fail("duplicate key");
+            } else {
+                if (seen.empty())
+                    for (const auto& member : out.Members()) seen.insert(member.first);
+                if (!seen.insert(key).second) return Fail("duplicate key");
+            }
             SkipSpace();
             if (_pos >= _text.size() || _text[_pos] != ':') return Fail("expected ':'");
             ++_pos;
             SkipSpace();
             DataValue v;
             if (!ParseValue(v, depth + 1)) return false;
-            out.Set(std::move(key), std::move(v));
+            out.AppendMember(std::move(key), std::move(v));
             SkipSpace();
             if (_pos < _text.size() && _text[_pos] == ',') {
                 ++_pos;
@@ -280,6 +301,7 @@ private:
 
     std::string_view _text;
     std::size_t _pos = 0;
+    std::size_t _values = 0;
     std::string _error;
 };
 
@@ -445,6 +467,11 @@ DataValue& DataValue::Set(std::string key, DataValue value) {
         }
     o->emplace_back(std::move(key), std::move(value));
     return o->back().second;
+}
+
+void DataValue::AppendMember(std::string key, DataValue value) {
+    if (IsNull()) _value = Object{};
+    if (Object* o = std::get_if<Object>(&_value)) o->emplace_back(std::move(key), std::move(value));
 }
 
 DataValue& DataValue::Push(DataValue value) {

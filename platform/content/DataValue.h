@@ -1,6 +1,7 @@
 #pragma once
 // A small JSON value tree for content files and plain-record texts. Objects keep their keys in
 // insertion order, so a written text lists fields in the order they were declared.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ public:
     // Nesting deeper than this is refused by Parse (content never comes close; it bounds the
     // recursion of hostile input).
     static constexpr int MaxDepth = 200;
+    // Parse refuses texts longer than this, and texts of more values than MaxValues (every
+    // scalar, array, object and key counts): hostile input stays bounded in time and memory.
+    // Parsing takes time linear in the text's length.
+    static constexpr std::size_t MaxTextBytes = std::size_t{64} << 20;
+    static constexpr std::size_t MaxValues = std::size_t{1} << 20;
 
     DataValue() = default;
     DataValue(std::nullptr_t) {}
@@ -68,6 +74,8 @@ public:
     [[nodiscard]] DataValue* Find(std::string_view key);
     // Objects: sets or replaces a member (a null value becomes an object first).
     DataValue& Set(std::string key, DataValue value);
+    // Objects: appends a member whose key the caller knows to be new (no search).
+    void AppendMember(std::string key, DataValue value);
     // Arrays: appends (a null value becomes an array first).
     DataValue& Push(DataValue value);
 

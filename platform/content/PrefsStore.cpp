@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/content/FileText.h"
 #include "platform/text/Log.h"
 
 namespace Engine {
@@ -83,50 +84,6 @@ std::string CleanText(std::string_view text, std::string_view what) {
         Log::Warning("Prefs: " + std::string(what) + " is not valid UTF-8; invalid bytes were replaced by U+FFFD");
     }
     return clean;
-}
-
-bool ReadWhole(const fs::path& path, std::size_t maxBytes, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open: " + ErrnoText(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        error = "not a regular file";
-        return false;
-    }
-    const auto tooLarge = [&](std::uint64_t size) {
-        error = "the file is " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxBytes);
-        ::close(fd);
-        return false;
-    };
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        return tooLarge(static_cast<std::uint64_t>(info.st_size));
-    }
-    text.clear();
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = "cannot read: " + ErrnoText(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > maxBytes) {
-            return tooLarge(text.size());  // grew while being read
-        }
-    }
-    ::close(fd);
-    return true;
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -486,7 +443,7 @@ void PrefsStore::Load() {
     std::vector<std::string> dropped;
     if (ec) {
         error = "cannot inspect: " + ec.message();
-    } else if (ReadWhole(_path, Limits{}.maxBytes, text, error) && ParseText(text, _entries, error, &dropped)) {
+    } else if (ReadFileText(_path, Limits{}.maxBytes, text, error) && ParseText(text, _entries, error, &dropped)) {
         if (dropped.empty()) {
             return;
         }

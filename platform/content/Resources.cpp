@@ -1,11 +1,10 @@
 #include "platform/content/Resources.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 
+#include "platform/content/FileText.h"
 #include "platform/content/ObjectTreeBuilder.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -28,23 +27,17 @@ State& S() {
     return s;
 }
 
-std::string FileLabel(std::string_view path) { return "assets/" + std::string(path) + ".json"; }
+// Error texts name the file where it really is, under whatever folder --assets gave.
+std::string FileLabel(std::string_view path) { return (Resources::Root() / (std::string(path) + ".json")).string(); }
 
 std::string StemOf(std::string_view path) {
     const auto slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// False when the file is missing or unreadable.
-bool ReadFile(const std::filesystem::path& file, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+// False with the reason (missing, a folder, no permission, too large) when it cannot be read.
+bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    return ReadFileText(file, Resources::MaxFileBytes, text, error);
 }
 
 // Parses the text and checks that it is a document of the kind and holds only the keys.
@@ -133,9 +126,9 @@ bool BuildSceneFromFile(const std::string& name, Scene& scene, std::string& erro
     const std::string path = "Scenes/" + name;
     if (!Resources::CheckPath(path, error)) return false;
     const std::string file = FileLabel(path);
-    std::string text;
-    if (!ReadFile(Resources::Root() / (path + ".json"), text)) {
-        error = file + ": file not found";
+    std::string text, why;
+    if (!ReadFile(Resources::Root() / (path + ".json"), text, why)) {
+        error = file + ": " + why;
         return false;
     }
     auto doc = ParseDocument(text, file, "scene", {"name", "objects"}, error);
@@ -210,9 +203,9 @@ std::shared_ptr<DataAsset> Resources::LoadAssetOrError(std::string_view path, st
         error = file + ": the asset refers back to itself through its fields";
         return nullptr;
     }
-    std::string text;
-    if (!ReadFile(S().root / (std::string(path) + ".json"), text)) {
-        error = file + ": file not found";
+    std::string text, why;
+    if (!ReadFile(S().root / (std::string(path) + ".json"), text, why)) {
+        error = file + ": " + why;
         return nullptr;
     }
     const std::string key(path);
@@ -247,9 +240,9 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
     std::lock_guard lock(S().mutex);
     if (auto it = S().templates.find(path); it != S().templates.end()) return it->second;
     const std::string file = FileLabel(path);
-    std::string text;
-    if (!ReadFile(S().root / (std::string(path) + ".json"), text)) {
-        Log::Error(file + ": file not found");
+    std::string text, why;
+    if (!ReadFile(S().root / (std::string(path) + ".json"), text, why)) {
+        Log::Error(file + ": " + why);
         return nullptr;
     }
     auto made = BuildTemplate(text, file, std::string(path), error);

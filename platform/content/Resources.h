@@ -4,7 +4,8 @@
 // A path names a file below the assets folder without its extension: "Kestrune/BuildVersion" is
 // "<root>/Kestrune/BuildVersion.json". Paths come from data, so a path that is absolute, holds a
 // ".." or "." component, an empty component or a backslash is refused with an error. Error texts
-// name the file as "assets/<path>.json" and the failing value by its path in the file.
+// name the file where it is ("<root>/<path>.json"), why it could not be read (missing, a folder,
+// no permission, larger than MaxFileBytes) or the failing value by its path in the file.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ namespace Engine {
 
 class Resources {
 public:
+    // The largest content file read; a larger one is refused with that reason.
+    static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
+
     // The assets folder; the app sets it at start-up. Clears the caches. Default: "assets"
     // relative to the working directory.
     static void SetRoot(std::filesystem::path root);

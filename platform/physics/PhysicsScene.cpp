@@ -158,6 +158,9 @@ void PhysicsWorld::CollectTouches() {
         Collider* c0 = b0->ColliderForChild(p.m_index0);
         Collider* c1 = b1->ColliderForChild(p.m_index1);
         if (!c0 || !c1) continue;
+        // A pair nobody listens to needs no bookkeeping: its contacts are Bullet's alone. (A
+        // listener added while it touches hears an enter at the next step.)
+        if (!PhysicsSystem::HasListeners(*c0) && !PhysicsSystem::HasListeners(*c1)) continue;
         const bool zeroFirst = c0->CreationOrder() < c1->CreationOrder();
         Touch t;
         t.a = zeroFirst ? c0 : c1;
@@ -178,20 +181,10 @@ void PhysicsWorld::CollectTouches() {
 
 namespace {
 
-enum class EventKind { Enter, Stay, Exit, TriggerEnter, TriggerExit };
 
-struct PendingEvent {
-    EventKind kind;
-    Collider* a;
-    Collider* b;
-    SceneObject* aBodyObject;
-    SceneObject* bBodyObject;
-    Collision forA;
-    Collision forB;
-};
 
 // Both sides' views of one touching manifold.
-void BuildCollisions(const btPersistentManifold& m, bool aIsBody0, Collider& a, Collider& b, PendingEvent& e) {
+void BuildCollisions(const btPersistentManifold& m, bool aIsBody0, Collider& a, Collider& b, PhysicsWorld::PendingEvent& e) {
     const Handle<Collider> ha(&a), hb(&b);
     e.forA.collider = hb;
     e.forA.rigidbody = Handle<Rigidbody>(b.AttachedRigidbody());
@@ -224,8 +217,16 @@ namespace Detail {
 
 void PhysicsWorld::Dispatch() {
     // Everything a callback needs is copied out of Bullet first: callbacks may remove bodies and
-    // with them their manifolds.
-    std::vector<PendingEvent> events;
+    // with them their manifolds. The events' buffers are kept from step to step (with their
+    // contact lists' room), so a step allocates nothing once they have grown.
+    auto& events = _events;
+    std::size_t eventCount = 0;
+    auto nextEvent = [&]() -> PendingEvent& {
+        if (eventCount == events.size()) events.emplace_back();
+        PendingEvent& e = events[eventCount++];
+        e.Reset();
+        return e;
+    };
     _nextTouching.clear();
     std::size_t i = 0, j = 0;
     auto later = [](std::uint64_t lo1, std::uint64_t hi1, std::uint64_t lo2, std::uint64_t hi2) {
@@ -253,27 +254,25 @@ void PhysicsWorld::Dispatch() {
             const bool wasTrigger = isOld ? touching[j].trigger : t.trigger;
             if (isOld) ++j;
             _nextTouching.push_back({t.lo, t.hi, Handle<Collider>(t.a), Handle<Collider>(t.b), wasTrigger});
-            if (!PhysicsSystem::HasListeners(*t.a) && !PhysicsSystem::HasListeners(*t.b)) continue;
-            PendingEvent e{};
+            if (wasTrigger && isOld) continue;  // triggers report entry and exit only
+            PendingEvent& e = nextEvent();
             e.a = t.a;
             e.b = t.b;
             e.aBodyObject = BodyObjectOf(*t.a);
             e.bBodyObject = BodyObjectOf(*t.b);
             if (wasTrigger) {
-                if (isOld) continue;  // triggers report entry and exit only
                 e.kind = EventKind::TriggerEnter;
             } else {
                 e.kind = isOld ? EventKind::Stay : EventKind::Enter;
                 BuildCollisions(*t.manifold, t.aIsBody0, *t.a, *t.b, e);
             }
-            events.push_back(std::move(e));
         } else {
             const Pair& p = touching[j++];
             // A pair whose collider is gone ends without a callback.
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
             if (!a || !b) continue;
-            PendingEvent e{};
+            PendingEvent& e = nextEvent();
             e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
             e.a = a;
             e.b = b;
@@ -283,12 +282,12 @@ void PhysicsWorld::Dispatch() {
             e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
             e.forB.collider = p.a;
             e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
-            events.push_back(std::move(e));
         }
     }
     touching.swap(_nextTouching);
 
-    for (PendingEvent& e : events) {
+    for (std::size_t n = 0; n < eventCount; ++n) {
+        PendingEvent& e = events[n];
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? e.a : e.b;
             Collider* other = side == 0 ? e.b : e.a;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsLayers.h"
 
 namespace Engine {
 class Collider;
+class SceneObject;
 class PhysicsScene;
 }  // namespace Engine
 
@@ -49,13 +51,36 @@ struct PhysicsWorld {
     // the generation still reads this, no pose can have moved and the sync skips the chains.
     std::uint64_t quietGeneration = 0;
 
-    // Collider pairs touching after the last step, sorted by the colliders' creation order.
+    // Collider pairs touching after the last step that someone listens to, sorted by the
+    // colliders' creation order.
     struct Pair {
         std::uint64_t lo = 0, hi = 0;
         Handle<Collider> a, b;  // a has the lower creation order
         bool trigger = false;
     };
     std::vector<Pair> touching;
+
+    enum class EventKind { Enter, Stay, Exit, TriggerEnter, TriggerExit };
+    // One callback to make after a step, both sides' views copied out of Bullet.
+    struct PendingEvent {
+        EventKind kind = EventKind::Enter;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        SceneObject* aBodyObject = nullptr;
+        SceneObject* bBodyObject = nullptr;
+        Collision forA;
+        Collision forB;
+        // Empties it for reuse, keeping the contact lists' room.
+        void Reset() {
+            for (Collision* c : {&forA, &forB}) {
+                c->collider = {};
+                c->rigidbody = {};
+                c->contacts.clear();
+                c->relativeVelocity = {};
+                c->impulse = {};
+            }
+        }
+    };
 
     PhysicsBody& Adopt(std::unique_ptr<PhysicsBody> body);
     std::unique_ptr<PhysicsBody> Release(PhysicsBody& body);
@@ -77,6 +102,7 @@ private:
     void Dispatch();
     std::vector<Touch> _touches;
     std::vector<Pair> _nextTouching;
+    std::vector<PendingEvent> _events;
     std::uint64_t _isolationBodies = ~std::uint64_t{0};
     std::uint64_t _isolationHierarchy = ~std::uint64_t{0};
     bool _isolated = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/FieldTable.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,14 @@ CameraPose VirtualCamera::Pose() const {
         pose.position = target->GetTransform().Position() + followOffset;
         if (const Camera* lens = target->GetComponent<Camera>()) {
             pose.rotation = target->GetTransform().Rotation();
+            if (lens->HasWorldToCameraOverride()) {
+                // The camera's view is moved (a shake): take the view it shows, not its object's
+                // placement. The view is Scale(1, 1, -1) x the inverse placement.
+                const Matrix4x4 placement = lens->CameraToWorldMatrix() * Matrix4x4::Scale({1, 1, -1});
+                pose.position = placement.MultiplyPoint3x4({0, 0, 0}) + followOffset;
+                pose.rotation =
+                    Quaternion::LookRotation(placement.MultiplyVector({0, 0, 1}), placement.MultiplyVector({0, 1, 0}));
+            }
             pose.orthographic = lens->Orthographic();
             pose.orthographicSize = lens->OrthographicSize();
             pose.fieldOfView = lens->FieldOfView();
@@ -88,5 +97,9 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() { std::erase(Active(), this); }
+
+// A runtime torn down with its objects still on must not leave them in the list.
+void VirtualCamera::OnDestroy() { std::erase(Active(), this); }
+VirtualCamera::~VirtualCamera() { std::erase(Active(), this); }
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 // A virtual camera: a shot the real camera can take. It stands where its object stands, or at its
 // follow target plus followOffset; it faces its object's way, the follow target's way when that
 // target is itself a camera, or its look-at target when it has one. A follow target that carries
-// a Camera also lends its lens, so a virtual camera can frame exactly what a scene's own camera
-// frames (and follow its changes).
+// a Camera also lends its lens and its view (a moved view, such as a shake's, included), so a
+// virtual camera can frame exactly what a scene's own camera frames and follow its changes.
 //
 // Activation is the object's active state: of the active virtual cameras the live one has the
 // highest priority, the latest activated winning a tie. A CameraBrain on the real camera takes
@@ -38,6 +38,8 @@ struct CameraPose {
 
 class VirtualCamera : public Component {
 public:
+    ~VirtualCamera() override;
+
     int priority = 10;
     bool orthographic = true;
     float orthographicSize = 5;
@@ -62,6 +64,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::uint64_t _activation = 0;

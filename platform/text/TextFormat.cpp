@@ -105,6 +105,44 @@ void RoundFraction(Decimal& d, int fractionDigits) {
     }
 }
 
+// The magnitude rounded (half away from zero) to `precision` significant digits, as
+// RoundSignificant(ExactDecimal(value), precision) gives it, without the full expansion: ten more
+// correctly rounded digits decide the rounding unless they sit right at a half, where only the
+// exact digits can tell.
+Decimal RoundedDecimal(double value, int precision) {
+    constexpr int Guard = 10;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      precision + Guard - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = text.find('e');
+    std::string digits;
+    digits.reserve(e);
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') {
+            digits.push_back(text[i]);
+        }
+    }
+    const std::string_view tail = std::string_view(digits).substr(static_cast<std::size_t>(precision));
+    if (tail == "5000000000" || tail == "4999999999") {
+        Decimal exact = ExactDecimal(value);
+        RoundSignificant(exact, precision);
+        return exact;
+    }
+    int exponent = 0;
+    const char* expBegin = text.data() + e + 1;
+    if (*expBegin == '+') {
+        ++expBegin;
+    }
+    std::from_chars(expBegin, text.data() + text.size(), exponent);
+    Decimal d;
+    d.digits = std::move(digits);
+    d.point = exponent + 1;
+    Normalise(d);
+    RoundSignificant(d, precision);
+    return d;
+}
+
 std::string IntegerDigits(const Decimal& d) {
     std::string out;
     for (int i = 0; i < d.point; ++i) {
@@ -588,14 +626,14 @@ std::string ToText(float value) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    return Signed(std::signbit(value), General(ExactDecimal(value), 7, 'E', Culture::Current()));
+    return Signed(std::signbit(value), General(RoundedDecimal(value, 7), 7, 'E', Culture::Current()));
 }
 
 std::string ToText(double value) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    return Signed(std::signbit(value), General(ExactDecimal(value), 15, 'E', Culture::Current()));
+    return Signed(std::signbit(value), General(RoundedDecimal(value, 15), 15, 'E', Culture::Current()));
 }
 
 std::string ToText(int value) { return IntegerText(value); }

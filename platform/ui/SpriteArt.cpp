@@ -202,6 +202,18 @@ void AddIcons(SpriteAtlas& atlas) {
         }
         return InPolygon(u, v, points) ? White : Clear;
     });
+    // The rate-us smiles, from a frown (1 star) to a grin (5 stars).
+    for (int stars = 1; stars <= 5; ++stars) {
+        const float curve = (static_cast<float>(stars) - 3.0f) / 2.0f;  // -1 .. 1
+        atlas.Add("smile_" + std::to_string(stars), 64, 64, [curve](float u, float v) {
+            if (Disc(u, v, 0.5f, 0.5f, 0.46f) > 0) return Clear;
+            if (Disc(u, v, 0.34f, 0.62f, 0.065f) <= 0 || Disc(u, v, 0.66f, 0.62f, 0.065f) <= 0) return Ink;
+            const float x = u - 0.5f;
+            const float mouth = 0.32f + curve * (x * x * 3.2f - 0.05f);
+            if (std::abs(x) < 0.22f && std::abs(v - mouth) < 0.035f) return Ink;
+            return Color{1.0f, 0.83f, 0.2f, 1};
+        });
+    }
     atlas.Add("check", 64, 64, [](float u, float v) {
         return Segment(u, v, 0.2f, 0.52f, 0.42f, 0.3f, 0.07f) <= 0 || Segment(u, v, 0.42f, 0.3f, 0.82f, 0.74f, 0.07f) <= 0
                    ? White
@@ -309,7 +321,8 @@ void AddGauge(SpriteAtlas& atlas) {
         const float x = (u - 0.5f) * 256, y = v * 144 - 8;  // pixels from the pivot
         const float r = std::hypot(x, y);
         if (y < 0 || r > 126 || r < 70) return Clear;
-        const float angle = std::atan2(x, y) * 180 / PI;  // 0 straight up, positive to the right
+        // 0 straight up, positive to the left, as the needle turns (counter-clockwise about z).
+        const float angle = -std::atan2(x, y) * 180 / PI;
         if (std::abs(angle) > 40) return Clear;
         if (r > 121 || r < 75) return Ink;
         const float a = angle + 40;

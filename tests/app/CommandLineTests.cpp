@@ -196,7 +196,7 @@ TEST_F(CommandLine, TerminalShowsColoursUnlessNoColorIsSet) {
     const RunResult plain = RunOnTerminal(Headless(2), {"NO_COLOR=1"});
     EXPECT_EQ(plain.exitCode, 0) << plain.out;
     EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
-    EXPECT_NE(plain.out.find("warning: [Game] \u25BA "), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("info: [LevelLoader] \u25BA "), std::string::npos) << plain.out;
 }
 
 TEST_F(CommandLine, SavedPlayerRecordIsWrittenByOneRunAndReadBackByTheNext) {

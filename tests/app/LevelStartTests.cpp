@@ -12,6 +12,9 @@
 #include "framework/inject/HoxInject.h"
 #include "gameplay/shooter/Ball.h"
 #include "gameplay/field/BlockMaster.h"
+#include "gameplay/field/VellupCamera.h"
+#include "framework/camera/HoxCameraShake.h"
+#include "platform/render/Camera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/rounds/HitType.h"
@@ -132,6 +135,48 @@ TEST_F(LevelStart, DragAndReleaseFiresTheBallIntoTheField) {
         EXPECT_EQ(entry.message.find("GameplayServices:"), std::string::npos) << entry.message;
     }
     EXPECT_EQ(_capture->Count(Engine::LogLevel::Error), 0u);
+}
+
+// The level's field camera is the game manager's field camera, carries the camera shake that the
+// feedback presets use, and shows both walls whole at every portrait aspect.
+TEST_F(LevelStart, TheFieldCameraShakesAndKeepsBothWallsInView) {
+    Frames(180);
+    GameManager* hub = GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    Engine::Camera* field = hub->vellupCamera.Get();
+    ASSERT_NE(field, nullptr) << "the level set the field camera";
+    // The window draws through the start scene's camera rig, whose shots of the field borrow the
+    // field camera's lens and view.
+    Engine::Camera* drawn = Engine::Camera::Main();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_FLOAT_EQ(drawn->OrthographicSize(), field->OrthographicSize());
+    EXPECT_NE(field->GetComponent<VellupCamera>(), nullptr);
+
+    Hoxmire::HoxCameraShake* shake = Hoxmire::HoxCameraShake::Current();
+    ASSERT_NE(shake, nullptr) << "a scene carries the camera shake";
+    ASSERT_EQ(shake->cameras.size(), 1u);
+    EXPECT_EQ(shake->cameras[0].Get(), field);
+    shake->Shake("MiddleShakePreset");
+    Frames(2);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_TRUE(field->HasWorldToCameraOverride()) << "the shake moves the field camera's view";
+    Frames(60);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_FALSE(field->HasWorldToCameraOverride());
+    EXPECT_FALSE(_capture->Contains(Engine::LogLevel::Warning, "preset"));
+
+    // Both walls' outer faces (x = +-3.3) inside the view, from the narrowest phone to the widest
+    // portrait screen; a screen wider than the layout was framed for keeps the framing.
+    for (const auto& [w, h] : {std::pair{360, 900}, {414, 896}, {1080, 2520}, {1080, 1920}, {1200, 1600}}) {
+        Engine::Screen::SetSize(w, h);
+        Frames(1);
+        for (const float x : {-3.3f, 3.3f}) {
+            const Engine::Vector3 v = field->WorldToViewportPoint({x, 0, 0});
+            EXPECT_GE(v.x, 0.0f) << w << "x" << h;
+            EXPECT_LE(v.x, 1.0f) << w << "x" << h;
+        }
+        EXPECT_GE(field->OrthographicSize(), 7.6f) << w << "x" << h;
+    }
 }
 
 }  // namespace

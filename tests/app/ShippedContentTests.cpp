@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,3 +120,77 @@ TEST_F(ShippedContent, NameListsAreTaggedBinaryTreesOfNonEmptyNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every object of a template or scene tree, depth first.
+void ForEachObject(const Engine::DataValue& object, const std::function<void(const Engine::DataValue&)>& visit) {
+    visit(object);
+    if (const Engine::DataValue* children = object.Find("children"))
+        for (std::size_t i = 0; i < children->Size(); ++i) ForEachObject((*children)[i], visit);
+}
+
+const Engine::DataValue* ComponentOf(const Engine::DataValue& object, std::string_view type) {
+    const Engine::DataValue* components = object.Find("components");
+    for (std::size_t i = 0; components && i < components->Size(); ++i)
+        if (StringMember((*components)[i], "type") == type) return &(*components)[i];
+    return nullptr;
+}
+
+const Engine::DataValue* Fields(const Engine::DataValue* component) {
+    return component ? component->Find("fields") : nullptr;
+}
+
+}  // namespace
+
+// The wallet's coins come from the reward and from coins on the field: every layout the levels
+// library can pick holds coins a ball can collect (a trigger on the coin, the balls' layer in its
+// mask, a positive amount, the motion and pool object a flown coin needs).
+TEST_F(ShippedContent, EveryFieldLayoutHoldsCoinsABallCanCollect) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    std::string error;
+    const auto library = Engine::DataValue::Parse(ReadText(assets / "Gameplay" / "LevelsLibrary.json"), error);
+    ASSERT_TRUE(library) << error;
+    const Engine::DataValue* layouts = Fields(library ? &*library : nullptr)->Find("levelVellups");
+    ASSERT_NE(layouts, nullptr);
+    ASSERT_GT(layouts->Size(), 0u) << "the levels library lists no layout";
+    constexpr std::int64_t BALL_LAYER_BIT = 1 << 7;
+    for (std::size_t i = 0; i < layouts->Size(); ++i) {
+        const std::string path = (*layouts)[i].AsString();
+        const auto layout = Engine::DataValue::Parse(ReadText(assets / (path + ".json")), error);
+        ASSERT_TRUE(layout) << path << ": " << error;
+        int coins = 0;
+        ForEachObject(*layout->Find("root"), [&](const Engine::DataValue& object) {
+            const Engine::DataValue* money = Fields(ComponentOf(object, "Money"));
+            if (!money) return;
+            ++coins;
+            EXPECT_GT(money->Find("amount") ? money->Find("amount")->AsInt() : 0, 0) << path;
+            EXPECT_NE((money->Find("collectMask") ? money->Find("collectMask")->AsInt() : 0) & BALL_LAYER_BIT, 0) << path;
+            const Engine::DataValue* trigger = Fields(ComponentOf(object, "SphereCollider"));
+            ASSERT_NE(trigger, nullptr) << path << ": a coin without its trigger";
+            EXPECT_TRUE(trigger->Find("isTrigger") && trigger->Find("isTrigger")->AsBool()) << path;
+            EXPECT_NE(ComponentOf(object, "DropItem"), nullptr) << path;
+            EXPECT_NE(ComponentOf(object, "PoolObject"), nullptr) << path;
+        });
+        EXPECT_GE(coins, 1) << path << " holds no coin";
+    }
+}
+
+// The wallet the game manager keeps: a saved integer that starts a fresh installation at 0 or more.
+TEST_F(ShippedContent, TheGameManagerKeepsAWalletThatStartsAtZeroOrMore) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    std::string error;
+    const auto start = Engine::DataValue::Parse(ReadText(assets / "Scenes" / "Start.json"), error);
+    ASSERT_TRUE(start) << error;
+    std::string wallet;
+    const Engine::DataValue* objects = start->Find("objects");
+    for (std::size_t i = 0; objects && i < objects->Size(); ++i)
+        if (const Engine::DataValue* hub = Fields(ComponentOf((*objects)[i], "GameManager")))
+            if (const Engine::DataValue* money = hub->Find("money")) wallet = money->AsString();
+    ASSERT_FALSE(wallet.empty()) << "the start scene's GameManager has no wallet";
+    const auto asset = Engine::DataValue::Parse(ReadText(assets / (wallet + ".json")), error);
+    ASSERT_TRUE(asset) << wallet << ": " << error;
+    EXPECT_EQ(StringMember(*asset, "type"), "IntVariable");
+    const Engine::DataValue* initial = Fields(&*asset) ? Fields(&*asset)->Find("initialValue") : nullptr;
+    EXPECT_GE(initial ? initial->AsInt() : 0, 0);
+}

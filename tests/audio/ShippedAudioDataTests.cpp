@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "audio/AudioLibrary.h"
 #include "audio/AudioTypes.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/content/AssetLoader.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/DataValue.h"
@@ -102,6 +104,21 @@ TEST_F(ShippedAudioData, TheStartSceneLibrariesHoldEveryNameTheGamePlaysAndEvery
     for (const std::string& n : missing) names += n + " ";
     EXPECT_TRUE(missing.empty()) << names;
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// Music loops: the wrap from the last sample back to the first must not step (a click), so both
+// ends sit at silence.
+TEST_F(ShippedAudioData, MusicTracksLoopWithoutAClick) {
+    for (const std::string& name : GameMusicNames) {
+        std::string error;
+        const auto clip = Engine::AudioClip::Load(AssetsDir / "Audio" / (name + ".wav"), error);
+        ASSERT_NE(clip, nullptr) << name << ": " << error;
+        const std::vector<float>& samples = clip->Samples();
+        ASSERT_GT(clip->Length(), 2.0f) << name;
+        EXPECT_LT(std::abs(samples.front()), 0.01f) << name;
+        EXPECT_LT(std::abs(samples.back()), 0.01f) << name;
+        EXPECT_LT(std::abs(samples.back() - samples.front()), 0.01f) << name;
+    }
 }
 
 }  // namespace

@@ -304,7 +304,14 @@ TEST_F(ContentAssets, ThemesAndVisualSettingsHoldUsablePresets) {
     const auto visual = LoadAllOf<VisualSettings>("VisualSettings");
     ASSERT_EQ(visual.size(), 1u);
     EXPECT_LE(visual.front()->money.collectDelayRange.x, visual.front()->money.collectDelayRange.y);
-    for (const auto& lib : LoadAllOf<BackgroundsLibrary>("BackgroundsLibrary"))
+    const auto libraries = LoadAllOf<BackgroundsLibrary>("BackgroundsLibrary");
+    EXPECT_FALSE(libraries.empty()) << "no backgrounds library ships";
+    for (const auto& lib : libraries) {
+        // An empty library would pass the loop below unchecked, and the duel would have no scenery.
+        EXPECT_FALSE(lib->backgrounds.empty()) << lib->Name() << " lists no background";
+        EXPECT_NE(lib->GetBackgroundFor(1), nullptr) << lib->Name() << " has nothing for the first level";
+    }
+    for (const auto& lib : libraries)
         for (const BackgroundData& b : lib->backgrounds) {
             EXPECT_GE(b.level, 1);
             EXPECT_TRUE(Engine::Resources::Exists(b.reference.AssetGuid())) << b.reference.AssetGuid();

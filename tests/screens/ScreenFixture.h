@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,8 @@ protected:
         Frames(2);
     }
     void TearDown() override {
+        if (HasFailure())
+            for (const auto& e : capture.Entries()) std::cerr << "  log: " << e.message << "\n";
         Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
         Kestrune::GameServices::Clear();
         Kestrune::ControllerCatalog::Clear();

@@ -100,10 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"enableMusic", [](SaveBox& b) { b.enableMusic = false; }},
                       FieldCase{"enableVibro", [](SaveBox& b) { b.enableVibro = false; }},
                       FieldCase{"levelIndex", [](SaveBox& b) { b.levelIndex = 17; }},
-                      FieldCase{"displayLevelIndex", [](SaveBox& b) { b.displayLevelIndex = 2147483647; }},
-                      FieldCase{"leadboardPlace", [](SaveBox& b) { b.leadboardPlace = -3; }},
+                      FieldCase{"displayLevelIndex", [](SaveBox& b) { b.displayLevelIndex = SaveBox::MAX_LEVEL + 1; }},
+                      FieldCase{"leadboardPlace", [](SaveBox& b) { b.leadboardPlace = SaveBox::MAX_PLACE; }},
                       FieldCase{"upgradeTutorialComplete", [](SaveBox& b) { b.upgradeTutorialComplete = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stored numbers are outside input: INT_MIN as the level used to overflow the level arithmetic.
+TEST_F(SaveBoxStore, OutOfRangeNumbersComeBackToTheNearestEndWithAWarning) {
+    struct Case {
+        const char* key;
+        std::int32_t stored, loaded;
+        std::int32_t SaveBox::*field;
+    };
+    const Case cases[] = {
+        {"levelIndex", INT32_MIN, 0, &SaveBox::levelIndex},
+        {"levelIndex", INT32_MAX, SaveBox::MAX_LEVEL, &SaveBox::levelIndex},
+        {"levelIndex", -1, 0, &SaveBox::levelIndex},
+        {"displayLevelIndex", INT32_MIN, 1, &SaveBox::displayLevelIndex},
+        {"displayLevelIndex", 0, 1, &SaveBox::displayLevelIndex},
+        {"displayLevelIndex", INT32_MAX, SaveBox::MAX_LEVEL + 1, &SaveBox::displayLevelIndex},
+        {"leadboardPlace", INT32_MIN, 1, &SaveBox::leadboardPlace},
+        {"leadboardPlace", INT32_MAX, SaveBox::MAX_PLACE, &SaveBox::leadboardPlace},
+    };
+    for (const Case& c : cases) {
+        _store->DeleteAll();
+        _store->SetInt(c.key, c.stored);
+        Engine::CaptureSink capture;
+        EXPECT_EQ(SaveBoxLoader::Load().*c.field, c.loaded) << c.key << " " << c.stored;
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, std::string("the saved ") + c.key)) << c.key;
+    }
+}
 
 TEST_F(SaveBoxStore, LoadIntoAGivenRecordReadsOverItsValues) {
     _store->SetInt("levelIndex", 5);

@@ -7,7 +7,9 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Sha.h"
 #include "platform/ui/UIInput.h"
+#include "utilities/saving/PrefsHelper.h"
 
 namespace Scorvale::Utilities {
 
@@ -94,6 +96,41 @@ std::vector<Engine::Transform*> StaticFunctions::GetAllChildObjects(const Engine
     for (int i = 0; i < parent.ChildCount(); ++i) children.push_back(parent.GetChild(i));
     return children;
 }
+
+std::string StaticFunctions::Sha1Sum2(std::string_view str) {
+    std::string ascii(str);
+    // A character outside ASCII comes as its UTF-8 lead byte and continuation bytes; each
+    // character counts once as "?".
+    std::string bytes;
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const auto c = static_cast<unsigned char>(ascii[i]);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if ((c & 0xC0) != 0x80) {
+            bytes += '?';
+        }
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const std::uint8_t b : Engine::Sha1(bytes)) {
+        if (!out.empty()) out += '-';
+        out += Hex[b >> 4];
+        out += Hex[b & 15];
+    }
+    return out;
+}
+
+std::string StaticFunctions::sha256(std::string_view str) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    for (const std::uint8_t b : Engine::Sha256(str)) {
+        out += Hex[b >> 4];
+        out += Hex[b & 15];
+    }
+    return out;
+}
+
+std::string StaticFunctions::md5(std::string_view str) { return PrefsHelper::Md5Text(str); }
 
 bool StaticFunctions::IsPointerOverButton() {
     return Engine::Input::GetMouseButton(0) && Engine::UIInput::IsPointerOverEngineUI();

@@ -2,6 +2,7 @@
 // Assorted small functions offered to the game's components: linear mapping, truncation to a
 // multiple, colour texts, angles, distances, children.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     static std::vector<Engine::Transform*> GetAllChildObjects(const Engine::Transform& parent);
     // Whether a touch is down over an element of the engine UI.
     static bool IsPointerOverButton();
+    // SHA-1 of the text's ASCII bytes (other characters read as "?"), upper-case hex pairs joined
+    // by "-".
+    static std::string Sha1Sum2(std::string_view str);
+    // SHA-256 of the text's UTF-8 bytes, 64 lower-case hex digits.
+    static std::string sha256(std::string_view str);
+    // The saved values' MD5 text (upper-case pairs joined by "-").
+    static std::string md5(std::string_view str);
     static void ClearLogConsole() {}
     static bool IsTouchType() { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "template/GameServices.h"
+#include "utilities/drop/DropItem.h"
 #include "utilities/pools/AsyncEffectsPooler.h"
 #include "utilities/pools/AsyncPooler.h"
 #include "utilities/pools/EffectPoolObject.h"
@@ -18,6 +19,8 @@ void RegisterUtilitiesTypesPools() {
     Engine::TypeRegistry::RegisterComponent<PoolObject>("PoolObject");
     Engine::TypeRegistry::RegisterComponent<EffectPoolObject>("EffectPoolObject");
     Engine::TypeRegistry::RegisterComponent<UpdatePool>("UpdatePool");
+    // The motion of pooled pickups (the field's coins).
+    Engine::TypeRegistry::RegisterComponent<DropItem>("DropItem");
     Engine::TypeRegistry::RegisterComponent<FeedbackController>("FeedbackController");
     Engine::TypeRegistry::RegisterAsset<PoolData>("PoolData");
     Kestrune::GameServices::FindInScenes<AsyncPooler>("AsyncPooler");

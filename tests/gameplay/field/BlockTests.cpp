@@ -10,6 +10,7 @@
 #include "gameplay/field/BlockResetField.h"
 #include "gameplay/field/BlockTeleport.h"
 #include "gameplay/rounds/GameStats.h"
+#include "platform/core/Time.h"
 
 namespace Scorvale::Tests {
 namespace {
@@ -308,6 +309,97 @@ TEST_F(LaserTests, LaterHitsSkipDestroyedBlocks) {
     const int damage = hub->HitsData()[0]->damage;
     Hit(laser, ball);  // the laser block itself is gone too
     EXPECT_EQ(hub->HitsData()[0]->damage, damage);
+}
+
+// A block just hit is inside its contact window: the beam passes over it as it would over a
+// switched-off collider, so the ball's own hit is its only loss; once the window is over the beam
+// reaches it again.
+TEST_F(LaserTests, TheBeamSkipsABlockInsideItsContactWindow) {
+    SetUpField(false);
+    Ball* ball = FarBall();
+    auto* rightContact = right->GetComponentInChildren<BlockCollisions>();
+    ASSERT_NE(rightContact, nullptr);
+    rightContact->OnCollisionEnter(ContactWith(ball));  // the ball touches the right block
+    EXPECT_EQ(HealthOf(right), 2);
+    EXPECT_TRUE(rightContact->IsIgnoringContacts());
+    Hit(laser, ball);  // and the laser in the same step
+    EXPECT_EQ(HealthOf(right), 2) << "the beam hit a block inside its window";
+    EXPECT_EQ(HealthOf(left), 2);
+    runtime.RunSeconds(0.15f);
+    EXPECT_FALSE(rightContact->IsIgnoringContacts());
+    Hit(laser, ball);
+    EXPECT_EQ(HealthOf(right), 1);
+}
+
+// Real drops onto real blocks, the impact at many points between two fixed steps.
+class BlockDropTests : public BlockTests {
+protected:
+    static constexpr float RESTITUTION = (0.6f + 0.5f) * 0.5f;  // the ball's and the blocks' shipped values
+    void SetUp() override {
+        BlockTests::SetUp();
+        Engine::Time::SetTargetFrameRate(50);  // one fixed step per frame
+    }
+    void TearDown() override {
+        Engine::Time::SetTargetFrameRate(60);
+        BlockTests::TearDown();
+    }
+    BlockMaster* Flat(std::shared_ptr<BlockData> data) {
+        BlockMaster* block = MakeBlock(std::move(data), {0, 0, 0});
+        block->GetComponentInChildren<Engine::BoxCollider>(true)->SetMaterial({0.5f, 0.1f});
+        return block;
+    }
+    // Drops a ball from `height` above the block's top and runs frames until it moves up; the
+    // velocity it came in with and the one it leaves with at the end of that frame.
+    bool Drop(float height, Ball*& ball, Vector3& in, Vector3& out) {
+        ball = MakeBall({0, 0.125f + 0.08f + height, -0.04f});
+        for (int i = 0; i < 200; ++i) {
+            in = ball->Body()->Velocity();
+            runtime.RunFrames(1);
+            out = ball->Body()->Velocity();
+            if (out.y > 0) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(BlockDropTests, ABouncerAddsItsPowerOnTopOfTheReboundAtEveryPhase) {
+    for (int k = 0; k < 30; ++k) {
+        auto data = Data(BlockType::Bouncer, 99);
+        data->bouncePower = 2.5f;
+        BlockMaster* block = Flat(data);
+        AddBehaviour<BlockBouncer>(block);
+        Activate(block);
+        Ball* ball = nullptr;
+        Vector3 in, out;
+        ASSERT_TRUE(Drop(0.6f + 0.0137f * static_cast<float>(k), ball, in, out)) << "drop " << k;
+        EXPECT_NEAR(out.y, RESTITUTION * -in.y + 2.5f, 2e-3f) << "drop " << k;
+        EXPECT_EQ(HealthOf(block), 98) << "drop " << k;
+        Engine::Destroy(&block->GetSceneObject());
+        Engine::Destroy(&ball->GetSceneObject());
+        runtime.RunFrames(1);
+    }
+}
+
+TEST_F(BlockDropTests, ADuplicatorsCopyStartsFromTheSolvedVelocityAtEveryPhase) {
+    for (int k = 0; k < 30; ++k) {
+        BlockMaster* block = Flat(Data(BlockType::Duplicator, 99));
+        AddBehaviour<BlockDuplicator>(block);
+        Activate(block);
+        const std::size_t before = hub->Balls().size();
+        Ball* ball = nullptr;
+        Vector3 in, out;
+        ASSERT_TRUE(Drop(0.6f + 0.0137f * static_cast<float>(k), ball, in, out)) << "drop " << k;
+        EXPECT_NEAR(out.y, RESTITUTION * -in.y, 2e-3f) << "drop " << k;
+        ASSERT_EQ(hub->Balls().size(), before + 2) << "drop " << k;  // the ball and its copy
+        Ball* copy = hub->Balls().back().Get();
+        ASSERT_NE(copy, nullptr);
+        const Vector3 v = copy->Body()->Velocity();
+        EXPECT_EQ(v.x, -out.x) << "drop " << k;
+        EXPECT_EQ(v.y, out.y) << "drop " << k << ": the copy did not start from the solved velocity";
+        for (Ball* b : {ball, copy}) Engine::Destroy(&b->GetSceneObject());
+        Engine::Destroy(&block->GetSceneObject());
+        runtime.RunFrames(1);
+    }
 }
 
 }  // namespace

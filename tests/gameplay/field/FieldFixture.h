@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioTypes.h"
+#include "framework/camera/CameraShakeTypes.h"
 #include "framework/inject/HoxInject.h"
 #include "framework/inject/HoxInjectContainer.h"
 #include "gameplay/shooter/Ball.h"
@@ -46,6 +48,8 @@ protected:
         Engine::Resources::SetRoot(SCORVALE_ASSETS_DIR);
         RegisterGameplayFieldTypes();
         Utilities::RegisterUtilitiesTypesPools();  // the level scene's UpdatePool
+        Hoxmire::RegisterFrameworkTypesShake();       // and its camera shake
+        Ruvo::RegisterAudioTypes();                    // and its music playlist
         GameplayHooks::Clear();
         GameplayHooks::gameSettings = [this] { return timings; };
         GameplayHooks::scoreLabel = [this](int value, Engine::Vector3) { labels.push_back(value); };

@@ -2,6 +2,9 @@
 // shot through a real layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/gameplay/field/FieldFixture.h"
 #include "gameplay/settings/LevelsLibrary.h"
 #include "gameplay/shooter/ShootAim.h"
@@ -101,6 +104,53 @@ TEST_F(FieldTests, LibraryPicksTheLayoutOfTheDisplayedLevel) {
     EXPECT_EQ(library.GetLevelReference().AssetGuid(), "B");
     const std::string beyond = library.GetLevelReference(7).AssetGuid();
     EXPECT_TRUE(beyond == "A" || beyond == "B");
+}
+
+// The layout rules that keep a ball from resting in a shipped field for good: every block is
+// turned (no flat top to settle on), and blocks keep clear of each other and of the walls' inner
+// faces by more than a ball grown once by the giant-ball block, so none is wedged between two.
+TEST_F(FieldTests, ShippedLayoutsHaveNoRestingPlaceForABall) {
+    constexpr float CLEARANCE = 0.4f;
+    auto library = Engine::Resources::Load<LevelsLibrary>("Gameplay/LevelsLibrary");
+    ASSERT_NE(library, nullptr);
+    ASSERT_FALSE(library->levelVellups.empty()) << "the levels library lists no layout";
+    for (const auto& reference : library->levelVellups) {
+        const std::string name = reference.AssetGuid();
+        auto tpl = Engine::Resources::LoadTemplate(name);
+        ASSERT_NE(tpl, nullptr) << name;
+        Engine::SceneObject* field = Engine::Instantiate(*tpl, Vector3::Zero(), Engine::Quaternion::Identity());
+        std::vector<Engine::Bounds> blocks;
+        float innerLeft = -1e9f, innerRight = 1e9f;
+        for (Engine::Collider* c : field->GetComponentsInChildren<Engine::Collider>()) {
+            const Engine::Bounds b = c->WorldBounds();
+            if (c->GetSceneObject().CompareTag("Wall")) {
+                if (b.Center().x < 0) innerLeft = std::max(innerLeft, b.max.x);
+                else innerRight = std::min(innerRight, b.min.x);
+                continue;
+            }
+            // A trigger (a coin) pushes nothing, so it holds no ball.
+            if (c->IsTrigger()) continue;
+            ASSERT_NE(c->GetComponentInParent<BlockMaster>(), nullptr) << name << ": a collider outside a block";
+            const float turn = std::fmod(std::fabs(c->GetTransform().EulerAngles().z), 90.0f);
+            EXPECT_TRUE(turn >= 10 && turn <= 80) << name << ": a flat block at " << b.Center().x << ", " << b.Center().y;
+            blocks.push_back(b);
+        }
+        ASSERT_GT(blocks.size(), 10u) << name;
+        ASSERT_LT(innerLeft, innerRight) << name << ": walls missing";
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const Engine::Bounds& a = blocks[i];
+            EXPECT_GE(a.min.x - innerLeft, CLEARANCE) << name << ": block at " << a.Center().x << ", " << a.Center().y;
+            EXPECT_GE(innerRight - a.max.x, CLEARANCE) << name << ": block at " << a.Center().x << ", " << a.Center().y;
+            for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+                const Engine::Bounds& b = blocks[j];
+                const float gap = std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y,
+                                            a.min.y - b.max.y});
+                EXPECT_GE(gap, CLEARANCE) << name << ": blocks at " << a.Center().x << ", " << a.Center().y << " and "
+                                          << b.Center().x << ", " << b.Center().y;
+            }
+        }
+        Engine::Destroy(field);
+    }
 }
 
 // The launcher with its preview over a field.

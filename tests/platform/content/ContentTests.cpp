@@ -351,7 +351,7 @@ TEST_F(ContentTest, DataAssetLoadsByPathAndKeepsDefaultsForAbsentFields) {
     EXPECT_FALSE(Resources::Exists("Kestrune/Nothing"));
 
     EXPECT_EQ(Resources::Load<OtherAsset>("Kestrune/GameSettings"), nullptr);
-    EXPECT_TRUE(LoggedError("assets/Kestrune/GameSettings.json: the asset is a TestSettings, not a TestOtherAsset"));
+    EXPECT_TRUE(LoggedError("Kestrune/GameSettings.json: the asset is a TestSettings, not a TestOtherAsset"));
 }
 
 TEST_F(ContentTest, ComponentFieldReferencesAnAssetByPath) {
@@ -374,8 +374,9 @@ TEST_F(ContentTest, AssetThatRefersBackToItselfFailsWithoutRecursion) {
     Write("Loop/C", R"({"kind":"asset","type":"TestLoopAsset","fields":{"next":"Loop/D"}})");
     Write("Loop/D", R"({"kind":"asset","type":"TestLoopAsset"})");
     EXPECT_EQ(Resources::Load<LoopAsset>("Loop/A"), nullptr);
-    EXPECT_TRUE(LoggedError("assets/Loop/A.json: fields.next: assets/Loop/B.json: fields.next: assets/Loop/A.json: "
-                            "the asset refers back to itself"));
+    const std::string root = _root.string();
+    EXPECT_TRUE(LoggedError(root + "/Loop/A.json: fields.next: " + root + "/Loop/B.json: fields.next: " + root +
+                            "/Loop/A.json: the asset refers back to itself"));
     auto c = Resources::Load<LoopAsset>("Loop/C");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->next, Resources::Load<LoopAsset>("Loop/D"));
@@ -405,16 +406,16 @@ TEST_P(ContentErrorTest, FailsCleanlyWithFileAndFieldPath) {
 
 const ErrorCase kErrorCases[] = {
     {"UnknownField", R"({"kind":"asset","type":"TestSettings","fields":{"livez":1}})", nullptr, false,
-     "assets/Bad/File.json: fields.livez: unknown field"},
+     "Bad/File.json: fields.livez: unknown field"},
     {"WrongType", R"({"kind":"asset","type":"TestSettings","fields":{"lives":"three"}})", nullptr, false,
-     "assets/Bad/File.json: fields.lives: expected a number"},
+     "Bad/File.json: fields.lives: expected a number"},
     {"WrongElementType", R"({"kind":"asset","type":"TestSettings","fields":{"levels":[1,true]}})", nullptr, false,
-     "assets/Bad/File.json: fields.levels[1]: expected a number"},
+     "Bad/File.json: fields.levels[1]: expected a number"},
     {"NotWhole", R"({"kind":"asset","type":"TestSettings","fields":{"lives":1.5}})", nullptr, false,
      "fields.lives: expected a whole number"},
-    {"MissingFile", nullptr, "Bad/Nowhere", false, "assets/Bad/Nowhere.json: file not found"},
-    {"MissingTemplate", nullptr, "Bad/Nowhere", true, "assets/Bad/Nowhere.json: file not found"},
-    {"Malformed", R"({"kind":"asset",)", nullptr, false, "assets/Bad/File.json: line 1, column 17"},
+    {"MissingFile", nullptr, "Bad/Nowhere", false, "Bad/Nowhere.json: file not found"},
+    {"MissingTemplate", nullptr, "Bad/Nowhere", true, "Bad/Nowhere.json: file not found"},
+    {"Malformed", R"({"kind":"asset",)", nullptr, false, "Bad/File.json: line 1, column 17"},
     {"WrongKind", R"({"kind":"template","root":{}})", nullptr, false, "kind: the file is a \"template\", not a \"asset\""},
     {"UnknownAssetType", R"({"kind":"asset","type":"Nope"})", nullptr, false, "type: unknown asset type 'Nope'"},
     {"ParentEscape", nullptr, "../secret", false, "Resources: path '../secret'"},
@@ -422,7 +423,7 @@ const ErrorCase kErrorCases[] = {
     {"Absolute", nullptr, "/etc/passwd", false, "Resources: path '/etc/passwd'"},
     {"DanglingRef",
      R"({"kind":"template","root":{"name":"R","children":[{},{"components":[{"type":"TestBlock","fields":{"target":{"ref":"ghost"}}}]}]}})",
-     nullptr, true, "assets/Bad/File.json: root.children[1].components[0].fields.target: dangling reference 'ghost'"},
+     nullptr, true, "Bad/File.json: root.children[1].components[0].fields.target: dangling reference 'ghost'"},
     {"RefToWrongComponent",
      R"({"kind":"template","root":{"id":"r","components":[{"type":"TestBlock","fields":{"other":{"ref":"r","component":"TestBlock"}}}]}})",
      nullptr, true, "fields.other: the referenced component is not of the field's type"},
@@ -432,7 +433,7 @@ const ErrorCase kErrorCases[] = {
      nullptr, true, "root.components[0].fields.x: unknown field"},
     {"WrongTypeInTemplate",
      R"({"kind":"template","root":{"children":[{"components":[{"type":"TestBlock","fields":{"health":"x"}}]}]}})", nullptr,
-     true, "assets/Bad/File.json: root.children[0].components[0].fields.health: expected a number"},
+     true, "Bad/File.json: root.children[0].components[0].fields.health: expected a number"},
     {"DuplicateId", R"({"kind":"template","root":{"id":"a","children":[{"id":"a"}]}})", nullptr, true,
      "root.children[0].id: duplicate id 'a'"},
     {"BadVector", R"({"kind":"template","root":{"position":[1,2]}})", nullptr, true,
@@ -441,6 +442,29 @@ const ErrorCase kErrorCases[] = {
      R"({"kind":"template","root":{"components":[{"type":"TestBlock","fields":{"settings":"../up"}}]}})", nullptr, true,
      "root.components[0].fields.settings: Resources: path '../up'"},
 };
+
+// Errors name the file under the folder really in use, and the real reason it cannot be read.
+TEST_F(ContentTest, ReadErrorsNameTheRealFileAndTheRealReason) {
+    const std::string file = (_root / "Bad/File.json").string();
+    EXPECT_EQ(Resources::Load<Settings>("Bad/File"), nullptr);
+    EXPECT_TRUE(LoggedError(file + ": file not found"));
+    std::filesystem::create_directories(_root / "Bad/File.json");
+    EXPECT_EQ(Resources::LoadTemplate("Bad/File"), nullptr);
+    EXPECT_TRUE(LoggedError(file + ": is a folder, not a file"));
+    std::filesystem::remove(_root / "Bad/File.json");
+    Write("Bad/File", R"({"kind":"asset","type":"TestSettings"})");
+    std::filesystem::permissions(_root / "Bad/File.json", std::filesystem::perms::none);
+    if (::geteuid() != 0) {  // root reads whatever the permissions say
+        EXPECT_EQ(Resources::Load<Settings>("Bad/File"), nullptr);
+        EXPECT_TRUE(LoggedError(file + ": cannot open: Permission denied"));
+    }
+    std::filesystem::remove(_root / "Bad/File.json");
+    { std::ofstream(_root / "Bad/File.json"); }
+    std::filesystem::resize_file(_root / "Bad/File.json", Resources::MaxFileBytes + 1);
+    EXPECT_EQ(Resources::Load<Settings>("Bad/File"), nullptr);
+    EXPECT_TRUE(LoggedError(file + ": the file is " + std::to_string(Resources::MaxFileBytes + 1) +
+                            " bytes, more than the limit of " + std::to_string(Resources::MaxFileBytes)));
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentErrorTest, ::testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -487,7 +511,7 @@ TEST_F(ContentTest, BrokenSceneFileFailsTheLoadWithItsError) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(op->Failed());
     EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr);
-    EXPECT_TRUE(LoggedError("assets/Scenes/Broken.json: objects[0].components[0].fields.health: expected a number"));
+    EXPECT_TRUE(LoggedError("Scenes/Broken.json: objects[0].components[0].fields.health: expected a number"));
     EXPECT_TRUE(calls.empty());
 }
 
@@ -623,6 +647,36 @@ TEST(DataValueTest, ParsesStrictJsonAndKeepsKeyOrder) {
     const std::string deep(10000, '[');
     EXPECT_FALSE(DataValue::Parse(deep, error));
     EXPECT_NE(error.find("nesting too deep"), std::string::npos);
+}
+
+// Large objects keep their order and their duplicate check (which no longer searches every key).
+TEST(DataValueTest, LargeObjectsKeepOrderAndStillRefuseADuplicateKey) {
+    std::string text = "{";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    std::string error;
+    auto v = DataValue::Parse(text + "}", error);
+    ASSERT_TRUE(v) << error;
+    ASSERT_EQ(v->Size(), 5000u);
+    EXPECT_EQ(v->Members()[4321].first, "k4321");
+    EXPECT_EQ(v->Find("k4999")->AsInt(), 4999);
+    for (const char* duplicate : {",\"k17\":0}", ",\"k4999\":0}", ",\"k0\":0}"}) {
+        EXPECT_FALSE(DataValue::Parse(text + duplicate, error)) << duplicate;
+        EXPECT_NE(error.find("duplicate key"), std::string::npos) << error;
+    }
+}
+
+TEST(DataValueTest, TextsPastTheCapsAreRefusedWithTheReason) {
+    std::string error;
+    const std::string big(DataValue::MaxTextBytes + 1, ' ');
+    EXPECT_FALSE(DataValue::Parse(big, error));
+    EXPECT_NE(error.find("more than the limit of " + std::to_string(DataValue::MaxTextBytes)), std::string::npos) << error;
+    std::string many = "[";
+    many.reserve(2 * DataValue::MaxValues + 4);
+    for (std::size_t i = 0; i < DataValue::MaxValues; ++i) many += "0,";
+    many += "0]";
+    EXPECT_FALSE(DataValue::Parse(many, error));
+    EXPECT_NE(error.find("more values than the limit of " + std::to_string(DataValue::MaxValues)), std::string::npos)
+        << error;
 }
 
 }  // namespace
