@@ -53,7 +53,6 @@ void GameplayHooks::Clear() {
     blockFeedback = nullptr;
     playSound = nullptr;
     lobbyVisible = nullptr;
-    showRoundText = nullptr;
     Warned().clear();
 }
 

@@ -46,8 +46,6 @@ struct GameplayHooks {
     static inline std::function<void(const BlockData& data, Engine::Vector3 position)> blockFeedback;
     // A sound of the sound manager by name at a volume proportion.
     static inline std::function<void(const std::string& sound, float volume)> playSound;
-    // The HUD's round banner (InGameController::ShowRoundText): a text shown for some seconds.
-    static inline std::function<void(const std::string& text, float seconds)> showRoundText;
     // Whether the lobby overlay is showing (the first level of a run); unset reads false.
     static inline std::function<bool()> lobbyVisible;
 

@@ -43,6 +43,10 @@
 #include "screens/in_game/CrossChair.h"
 #include "screens/in_game/InGameController.h"
 #include "screens/in_game/InGameView.h"
+#include "screens/leadboard/LeadboardController.h"
+#include "screens/leadboard/LeadboardList.h"
+#include "screens/leadboard/LeadboardRow.h"
+#include "screens/leadboard/LeadboardView.h"
 #include "screens/in_game/LevelProgress.h"
 #include "screens/transition/PreloaderView.h"
 #include "screens/transition/TransitionController.h"
@@ -75,6 +79,9 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<FlyingCoin>("FlyingCoin");
     Engine::TypeRegistry::RegisterComponent<FlyingCoinsView>("FlyingCoinsView");
     Engine::TypeRegistry::RegisterComponent<TouchStickView>("TouchStickView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardView>("LeadboardView");
+    Engine::TypeRegistry::RegisterComponent<LeadboardList>("LeadboardList");
+    Engine::TypeRegistry::RegisterComponent<LeadboardRow>("LeadboardRow");
     Engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
     Engine::TypeRegistry::RegisterComponent<SettingsView>("SettingsView");
     Engine::TypeRegistry::RegisterComponent<StarButton>("StarButton");
@@ -109,6 +116,7 @@ void RegisterScreensTypes() {
     Kestrune::ControllerCatalog::Add<TouchStickController>("TouchStickController");
     Kestrune::ControllerCatalog::Add<FlyingLabelsController>("FlyingLabelsController");
     Kestrune::ControllerCatalog::Add<HealthBarController>("HealthBarController");
+    Kestrune::ControllerCatalog::Add<LeadboardController>("LeadboardController");
     Kestrune::ControllerCatalog::Add<SettingsController>("SettingsController");
     Kestrune::ControllerCatalog::Add<LevelingController>("LevelingController");
     Kestrune::ControllerCatalog::Add<BattleCompleteController>("BattleCompleteController");

@@ -298,6 +298,65 @@ def debriefing():
         [dimmer(), body, top_bar("Victory!")], panel_depth=40))
 
 
+# --- leaderboard -------------------------------------------------------------------------
+FLAGS = [("English", "flag_en"), ("Russian", "flag_ru"), ("Spanish", "flag_es"), ("German", "flag_de"),
+         ("French", "flag_fr"), ("Turkish", "flag_tr"), ("Portuguese", "flag_pt"), ("ChineseSimp", "flag_cn"),
+         ("Japanese", "flag_jp"), ("Korean", "flag_kr"), ("Indonesian", "flag_id"), ("Arabic", "flag_ar")]
+ROW_W, ROW_H, ROW_PITCH = 590, 124, 140
+LIST_W, LIST_H = 610, 1000
+
+
+def leadboard_row(name, oid, body, text, depth=2, position=None, active=None):
+    """One player: place, flag, name, and the climb or fall arrow at the right."""
+    return obj(name, [comp("UIWidget", width=ROW_W, height=ROW_H, depth=depth),
+                      comp("LeadboardRow", cid=oid, sprFlag=ref(oid + "FlagSprite"), lblName=ref(oid + "NameLabel"),
+                           lblPlace=ref(oid + "PlaceLabel"), sprUp=ref(oid + "UpSprite"),
+                           sprDown=ref(oid + "DownSprite"), sprBody=ref(oid + "BodySprite"), bodyColor=WHITE,
+                           highlightColor=GOLD)], [
+        sprite("Body", ROW_W, ROW_H, "inset", body, depth, sliced=True, oid=oid + "Body"),
+        label("Place", 130, 80, "#1000", 42, text, depth + 2, oid=oid + "Place", position=(-212, 0), align="Left"),
+        sprite("Flag", 72, 48, "flag_en", WHITE, depth + 1, oid=oid + "Flag", position=(-104, 0)),
+        label("Name", 270, 80, "Player", 46, text, depth + 2, oid=oid + "Name", position=(76, 0), align="Left"),
+        obj("Up", [comp("UISprite", cid=oid + "UpSprite", width=56, height=56, depth=depth + 3, color=GREEN,
+                        spriteName="arrow_up")], oid=oid + "Up", position=(246, 0), active=False),
+        obj("Down", [comp("UISprite", cid=oid + "DownSprite", width=56, height=56, depth=depth + 3, color=RED,
+                          spriteName="arrow_down")], oid=oid + "Down", position=(246, 0), active=False),
+    ], oid=oid + "Object", position=position, active=active)
+
+
+def leadboard():
+    write("LeadboardView/LeadboardRow", leadboard_row("LeadboardRow", "row", WHITE, INK))
+    window_bottom = -LIST_H / 2
+    area = obj("List", [comp("UIWidget", width=LIST_W, height=LIST_H, depth=2),
+                        comp("UIPanel", depth=41, clipping=1, clipCenter=[0, 0], clipSize=[LIST_W, LIST_H - 10]),
+                        comp("UITouchArea"),
+                        comp("UIButtonTrigger", cid="listTrigger", isAnimate=False),
+                        comp("LeadboardList", cid="list", container=ref("containerWidget"), trigger=ref("listTrigger"),
+                             itemTemplate="UI/LeadboardView/LeadboardRow", rowHeight=ROW_PITCH, padding=130,
+                             currentRow=ref("current"), curve={"keys": [[0, 0], [1, 1]], "smooth": True},
+                             scrollDuration=3)], [
+        # The rows' origin stands 2.5 rows above the window's bottom edge (the list's scroll rule).
+        obj("Container", [comp("UIWidget", cid="containerWidget", width=LIST_W, height=LIST_H)], [
+            leadboard_row("CurrentRow", "current", GOLD, INK, depth=8),
+        ], position=(0, window_bottom + 2.5 * ROW_PITCH)),
+    ], position=(0, -70))
+    body = card(680, 1500, [
+        sprite("Glow", 300, 300, "glow", GOLD, 2, position=(0, 660)),
+        sprite("Trophy", 130, 130, "trophy", WHITE, 3, position=(0, 662)),
+        label("Title", 600, 100, "Leaderboard", 74, INK, 4, position=(0, 568)),
+        label("Subtitle", 600, 56, "Climb the global ranking", 38, GREY, 4, position=(0, 500)),
+        sprite("Frame", LIST_W + 20, LIST_H + 20, "inset", SOFT, 2, sliced=True, position=(0, -70)),
+        area,
+        mark(button("NextButton", "next", 420, 130, "Next", GREEN, position=(0, -668), icon="icon_play",
+                    active=False), 5, 1.0),
+    ], position=(0, -10))
+    write("LeadboardView/LeadboardView", root("LeadboardView", [
+        comp("LeadboardView", popup=ref("popupWidget"), background=ref("bgSprite"), list=ref("list"),
+             btnNext=ref("nextTrigger"),
+             availableFlags=[{"language": i, "spriteName": flag} for i, (_, flag) in enumerate(FLAGS)])],
+        [dimmer(), body], panel_depth=40))
+
+
 # --- engine-UI views (under the bootstrapper's canvas) ------------------------------------
 def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5), cid=None):
     return comp("RectTransform", cid=cid, anchorMin=list(amin), anchorMax=list(amax), anchoredPosition=list(pos),
@@ -459,7 +518,7 @@ def popup_notify():
         [box], panel_depth=70))
 
 
-VIEWS = [rate_us, popup_notify, flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling]
+VIEWS = [rate_us, popup_notify, flying_coins, touch_stick, settings, lobby, game_over, debriefing, matchmaking, battle_complete, leveling, leadboard]
 
 if __name__ == "__main__":
     for make in VIEWS:

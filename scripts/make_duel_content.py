@@ -16,8 +16,10 @@ import os
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
-# The arena stands above the field, out of the field camera's view; the battle camera frames it.
-ARENA_Y = 30.0
+# The arena stands just above the field, out of the field camera's view on every portrait screen
+# (its top is below y 9.1 even on the narrowest), so a blend between the two shots sweeps up the
+# field into the arena rather than through empty sky.
+ARENA_Y = 11.5
 PLAYER_X, ENEMY_X = -0.95, 0.95
 CLIP_DIR = "Gameplay/Fighters/Clips"
 
@@ -107,11 +109,15 @@ CLIPS = {
                              (0.45, GUARD)]),
     "hurt_body": clip(0.5, [(0, GUARD), (0.12, pose(GUARD, Torso=-28, Head=-10, ArmR=20, ForearmR=60, ArmL=10,
                                                      ForearmL=70, x=-0.06, y=0.8)), (0.5, GUARD)]),
-    "die": clip(1.1, [(0, GUARD), (0.2, pose(GUARD, Torso=25, Head=30, ArmR=-20, ArmL=-30, x=-0.1, y=0.86, hips=10)),
-                      (0.7, pose(RELAXED, Torso=10, Head=20, ArmR=150, ForearmR=20, ArmL=170, ForearmL=10, LegR=20,
-                                 LegL=30, x=-0.55, y=0.22, hips=88)),
-                      (1.1, pose(RELAXED, Torso=8, Head=12, ArmR=160, ForearmR=10, ArmL=175, ForearmL=5, LegR=12,
-                                 LegL=18, x=-0.6, y=0.16, hips=90))]),
+    # A knock-out: the knees give, then the fighter falls forward on its face, towards the winner,
+    # so it stays in the battle shot.
+    "die": clip(1.2, [(0, GUARD), (0.18, pose(GUARD, Torso=22, Head=26, ArmR=10, ArmL=0, x=-0.08, y=0.86)),
+                      (0.5, pose(GUARD, LegR=75, ShinR=-110, LegL=60, ShinL=-115, Torso=-25, Head=-10, ArmR=20,
+                                 ForearmR=30, ArmL=10, ForearmL=40, y=0.5, x=0.05)),
+                      (0.85, pose(RELAXED, LegR=20, ShinR=-30, LegL=10, ShinL=-25, Torso=-10, Head=-5, ArmR=60,
+                                  ForearmR=10, ArmL=40, ForearmL=10, y=0.3, x=0.25, hips=-70)),
+                      (1.2, pose(RELAXED, LegR=6, ShinR=-4, LegL=2, ShinL=-6, Torso=-4, Head=10, ArmR=80, ForearmR=20,
+                                 ArmL=70, ForearmL=25, y=0.2, x=0.35, hips=-86))]),
     "victory": clip(1.4, [(0, pose(RELAXED, ArmR=160, ForearmR=20, ArmL=165, ForearmL=25)),
                           (0.7, pose(RELAXED, ArmR=172, ForearmR=5, ArmL=175, ForearmL=5, y=1.02)),
                           (1.4, pose(RELAXED, ArmR=160, ForearmR=20, ArmL=165, ForearmL=25))], loop=True),
@@ -121,15 +127,15 @@ CLIPS = {
 
 # Every technique's strike clip must carry exactly hitCount impact events (the content test checks).
 TECHNIQUES = [
-    {"hitType": "Punch", "hitDistance": 0.78, "hitAnimation": "punch_jab", "hitCount": 1, "minDamage": 0,
+    {"hitType": "Punch", "hitDistance": 0.8, "hitAnimation": "punch_jab", "hitCount": 1, "minDamage": 0,
      "reactionAnimations": ["hurt_head"]},
-    {"hitType": "Punch", "hitDistance": 0.74, "hitAnimation": "punch_combo", "hitCount": 2, "minDamage": 12,
+    {"hitType": "Punch", "hitDistance": 0.78, "hitAnimation": "punch_combo", "hitCount": 2, "minDamage": 12,
      "reactionAnimations": ["hurt_head", "hurt_body"]},
-    {"hitType": "Kick", "hitDistance": 1.05, "hitAnimation": "kick_front", "hitCount": 1, "minDamage": 0,
+    {"hitType": "Kick", "hitDistance": 0.95, "hitAnimation": "kick_front", "hitCount": 1, "minDamage": 0,
      "reactionAnimations": ["hurt_body"]},
-    {"hitType": "Kick", "hitDistance": 1.0, "hitAnimation": "kick_high", "hitCount": 1, "minDamage": 14,
+    {"hitType": "Kick", "hitDistance": 0.92, "hitAnimation": "kick_high", "hitCount": 1, "minDamage": 14,
      "reactionAnimations": ["hurt_head"]},
-    {"hitType": "PunchAndKick", "hitDistance": 0.8, "hitAnimation": "punch_kick_combo", "hitCount": 3, "minDamage": 0,
+    {"hitType": "PunchAndKick", "hitDistance": 0.85, "hitAnimation": "punch_kick_combo", "hitCount": 3, "minDamage": 0,
      "reactionAnimations": ["hurt_head", "hurt_body"]},
 ]
 
@@ -252,24 +258,25 @@ def background(name, wall, floor, props):
     def box(n, position, scale, colour):
         return {"name": n, "position": position, "scale": scale,
                 "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colour}}]}
-    children = [box("Wall", [0, 3.5, 3.0], [14, 9, 0.2], wall), box("Floor", [0, -0.25, 0.5], [14, 0.5, 6], floor)]
+    # The wall stands well behind its props: the renderer orders shapes by depth, and a wall as
+    # near as its props could cover them.
+    children = [box("Wall", [0, 3.5, 4.0], [14, 9, 0.2], wall), box("Floor", [0, -1.0, 0.5], [14, 2, 6], floor)]
     children += [box(*prop) for prop in props]
     return {"kind": "template", "root": {"name": name, "children": children}}
 
 
 BACKGROUNDS = {
     "Dojo": background("Dojo", [0.78, 0.62, 0.42, 1], [0.55, 0.36, 0.2, 1], [
-        ("Beam", [0, 4.3, 2.8], [14, 0.25, 0.2], [0.35, 0.2, 0.1, 1]),
-        ("PanelL", [-2.2, 2.4, 2.85], [1.6, 2.4, 0.05], [0.95, 0.9, 0.78, 1]),
-        ("PanelR", [2.2, 2.4, 2.85], [1.6, 2.4, 0.05], [0.95, 0.9, 0.78, 1]),
-        ("Mat", [0, 0.01, 0.2], [4.2, 0.02, 1.8], [0.2, 0.45, 0.35, 1]),
-        ("Scroll", [0, 2.9, 2.85], [0.6, 1.4, 0.04], [0.9, 0.2, 0.15, 1])]),
+        ("Beam", [0, 3.7, 2.6], [14, 0.22, 0.15], [0.35, 0.2, 0.1, 1]),
+        ("PanelL", [-1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
+        ("PanelR", [1.45, 2.05, 2.6], [1.1, 2.3, 0.1], [0.95, 0.9, 0.78, 1]),
+        ("Mat", [0, 0.01, 0.2], [4.2, 0.02, 1.8], [0.2, 0.45, 0.35, 1])]),
     "Street": background("Street", [0.35, 0.38, 0.48, 1], [0.25, 0.25, 0.28, 1], [
-        ("Window1", [-1.8, 2.6, 2.85], [0.9, 1.1, 0.05], [0.95, 0.8, 0.35, 1]),
-        ("Window2", [0.0, 2.6, 2.85], [0.9, 1.1, 0.05], [0.3, 0.4, 0.55, 1]),
-        ("Window3", [1.8, 2.6, 2.85], [0.9, 1.1, 0.05], [0.95, 0.8, 0.35, 1]),
-        ("Curb", [0, 0.05, 1.6], [14, 0.1, 0.3], [0.6, 0.6, 0.62, 1]),
-        ("Lamp", [2.6, 1.6, 2.0], [0.08, 3.2, 0.08], [0.15, 0.15, 0.18, 1])]),
+        ("Window1", [-1.2, 2.5, 2.6], [0.8, 1.0, 0.1], [0.95, 0.8, 0.35, 1]),
+        ("Window2", [0.0, 3.1, 2.6], [0.8, 1.0, 0.1], [0.3, 0.4, 0.55, 1]),
+        ("Window3", [1.2, 2.5, 2.6], [0.8, 1.0, 0.1], [0.95, 0.8, 0.35, 1]),
+        ("Door", [0.0, 0.9, 2.6], [0.7, 1.8, 0.1], [0.3, 0.2, 0.15, 1]),
+        ("Curb", [0, 0.05, 1.6], [14, 0.1, 0.3], [0.6, 0.6, 0.62, 1])]),
 }
 
 
@@ -279,7 +286,8 @@ def duel_objects():
     arena = {"name": "Arena", "position": [0, ARENA_Y, 0], "children": [
         # The placeholder the battle background replaces.
         {"name": "Background", "components": [{"type": "BattleBackground"}], "children": [{"name": "Placeholder"}]},
-        {"id": "battleView", "name": "BattleView", "position": [0, 2.65, -10]},
+        {"id": "battleView", "name": "BattleView", "position": [0, 2.65, -10], "components": [
+            {"type": "BattleViewTarget", "fields": {"first": {"ref": "PlayerFighter"}, "second": {"ref": "EnemyFighter"}}}]},
     ]}
     targets = {"name": "CameraTargets", "components": [{"type": "UpdateCameraTarget", "fields": {"cameraTargets": [
         {"camera": "Wait", "follow": {"ref": "fieldCamera"}},

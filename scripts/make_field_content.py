@@ -9,6 +9,7 @@ Run from the repository root: python3 scripts/make_field_content.py
 """
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Gameplay")
 BALL_LAYER = 7
@@ -256,6 +257,10 @@ def main():
         f.write("\n")
     write("LevelsLibrary", {"kind": "asset", "type": "LevelsLibrary",
                             "fields": {"levelVellups": ["Gameplay/Fields/Field%d" % i for i in range(1, len(LAYOUTS) + 1)]}})
+    # The duel's objects (fighters, battle hub, arena, camera targets) join the level scene.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import make_duel_content
+    make_duel_content.patch_level(path)
 
 
 if __name__ == "__main__":

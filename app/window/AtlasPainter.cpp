@@ -76,6 +76,10 @@ bool AtlasPainter::EnsureTexture() {
     return true;
 }
 
+namespace {
+constexpr float MAX_CELL = 512;
+}  // namespace
+
 bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill, float height) {
     if (item.sprite.empty()) return false;
     const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
@@ -146,21 +150,39 @@ bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill
             bb *= f;
             bt *= f;
         }
-        const float xs[4] = {r.XMin(), r.XMin() + bl, r.XMax() - br, r.XMax()};
-        const float ys[4] = {r.YMin(), r.YMin() + bb, r.YMax() - bt, r.YMax()};
-        const float pw = static_cast<float>(info->width), ph = static_cast<float>(info->height);
-        const float us[4] = {u0, u0 + static_cast<float>(info->borderLeft) / aw,
-                             u0 + (pw - static_cast<float>(info->borderRight)) / aw, u1};
+        const float pw = static_cast<float>(info->width);
+        const float us4[4] = {u0, u0 + static_cast<float>(info->borderLeft) / aw,
+                              u0 + (pw - static_cast<float>(info->borderRight)) / aw, u1};
         // v grows downwards in the image, y upwards on the screen.
-        const float vs[4] = {v1, v1 - static_cast<float>(info->borderBottom) / ah,
-                             v0 + static_cast<float>(info->borderTop) / ah, v0};
-        (void)ph;
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i) v.push_back({place({xs[i], ys[j]}), colour, {us[i], vs[j]}});
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                const int p = j * 4 + i;
-                idx.insert(idx.end(), {p, p + 1, p + 5, p, p + 5, p + 4});
+        const float vs4[4] = {v1, v1 - static_cast<float>(info->borderBottom) / ah,
+                              v0 + static_cast<float>(info->borderTop) / ah, v0};
+        const float xs4[4] = {r.XMin(), r.XMin() + bl, r.XMax() - br, r.XMax()};
+        const float ys4[4] = {r.YMin(), r.YMin() + bb, r.YMax() - bt, r.YMax()};
+        // The stretched middle is cut into pieces of at most MAX_CELL pixels: SDL's software
+        // renderer draws garbage, or crashes, on textured triangles some two thousand pixels tall.
+        auto lines = [](const float (&at)[4], const float (&tex)[4], std::vector<float>& pos, std::vector<float>& uv) {
+            for (int i = 0; i < 4; ++i) {
+                pos.push_back(at[i]);
+                uv.push_back(tex[i]);
+                if (i != 1) continue;
+                const int pieces = static_cast<int>(std::ceil((at[2] - at[1]) / MAX_CELL));
+                for (int k = 1; k < pieces; ++k) {
+                    const float f = static_cast<float>(k) / static_cast<float>(pieces);
+                    pos.push_back(at[1] + (at[2] - at[1]) * f);
+                    uv.push_back(tex[1] + (tex[2] - tex[1]) * f);
+                }
+            }
+        };
+        std::vector<float> xs, us, ys, vs;
+        lines(xs4, us4, xs, us);
+        lines(ys4, vs4, ys, vs);
+        const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) v.push_back({place({xs[i], ys[j]}), colour, {us[i], vs[j]}});
+        for (int j = 0; j + 1 < ny; ++j)
+            for (int i = 0; i + 1 < nx; ++i) {
+                const int p = j * nx + i;
+                idx.insert(idx.end(), {p, p + 1, p + nx + 1, p, p + nx + 1, p + nx});
             }
     }
     SDL_RenderGeometry(_renderer, _texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));

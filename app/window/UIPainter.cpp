@@ -91,6 +91,7 @@ UIPainter::UIPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(render
 
 void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int height) {
     const float h = static_cast<float>(height);
+    _frameWidth = static_cast<float>(width);
     for (const UIDrawItem& item : items) {
         if (item.color.a <= 0 && item.kind == UIDrawItem::Kind::Sprite) continue;
         if (item.clipped) {
@@ -99,6 +100,11 @@ void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int heigh
             const int y0 = static_cast<int>(std::floor(h - item.clip.YMax())),
                       y1 = static_cast<int>(std::ceil(h - item.clip.YMin()));
             if (x1 <= x0 || y1 <= y0) continue;
+            // An unrotated item wholly outside its clip draws nothing; SDL's software renderer has
+            // been seen to crash on clipped geometry far outside the clip rectangle.
+            if (item.rotation == 0 && (item.rect.XMax() < item.clip.XMin() || item.rect.XMin() > item.clip.XMax() ||
+                                       item.rect.YMax() < item.clip.YMin() || item.rect.YMin() > item.clip.YMax()))
+                continue;
             const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(_renderer, &clip);
         }
@@ -111,12 +117,43 @@ void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int heigh
         if (item.clipped) SDL_RenderSetClipRect(_renderer, nullptr);
     }
     _text.EndFrame();
-    (void)width;
 }
+
+namespace {
+// The polygon cut to an axis-aligned box (Sutherland-Hodgman, one box side at a time).
+std::vector<Vector2> ClipToBox(std::vector<Vector2> points, float x0, float y0, float x1, float y1) {
+    auto cut = [&points](auto inside, auto cross) {
+        std::vector<Vector2> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vector2 a = points[i], b = points[(i + 1) % points.size()];
+            if (inside(a)) kept.push_back(a);
+            if (inside(a) != inside(b)) kept.push_back(cross(a, b));
+        }
+        points = std::move(kept);
+    };
+    auto atX = [](float x) {
+        return [x](Vector2 a, Vector2 b) { return Vector2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](Vector2 a, Vector2 b) { return Vector2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    cut([x0](Vector2 p) { return p.x >= x0; }, atX(x0));
+    cut([x1](Vector2 p) { return p.x <= x1; }, atX(x1));
+    cut([y0](Vector2 p) { return p.y >= y0; }, atY(y0));
+    cut([y1](Vector2 p) { return p.y <= y1; }, atY(y1));
+    return points;
+}
+}  // namespace
 
 void UIPainter::Sprite(const UIDrawItem& item, float height) {
     if (item.sprite.empty() && !item.drawWhenMissing) return;
-    const std::vector<Vector2> shape = FillShape(item);
+    std::vector<Vector2> shape = FillShape(item);
+    // Geometry far beyond the frame (a full-screen dimmer on a tall screen) makes SDL's software
+    // renderer draw garbage or crash; an unrotated plain sprite is cut to the frame first (its
+    // texture coordinates follow the points, so the picture is the same).
+    constexpr float MARGIN = 16;
+    if (item.rotation == 0 && item.spriteType != Engine::UISpriteType::Sliced && !shape.empty())
+        shape = ClipToBox(std::move(shape), -MARGIN, -MARGIN, _frameWidth + MARGIN, height + MARGIN);
     if (_atlas.Draw(item, shape, height)) return;
     if (shape.size() < 3) return;
     const Vector2 centre = item.rect.Center();

@@ -29,6 +29,8 @@ private:
     void FillSquare(float left, float top, float size, Engine::Color color);
 
     SDL_Renderer* _renderer;
+    // The frame being painted, in pixels.
+    float _frameWidth = 0;
     TextPainter _text;
     AtlasPainter _atlas;
 };

@@ -19,8 +19,10 @@
 #include "platform/text/Log.h"
 #include "platform/render/RenderScene.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/DebugOverlay.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIDrawItem.h"
+#include "framework/debug/HoxFpsCounter.h"
 
 namespace Scorvale::App {
 
@@ -80,6 +82,7 @@ public:
                       : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
             _app.BeforeFrame();
+            _fps.Update(delta);
             _app.GetRuntime().Tick(delta);
             Paint();
             fresh = true;
@@ -238,6 +241,7 @@ private:
             _ui.clear();
             Engine::CollectCanvasDrawItems(_ui);
             Engine::CollectWidgetDrawItems(_ui);
+            Engine::CollectDebugOverlayItems(_ui, _fps.FpsStr() + " FPS   " + _fps.MsStr() + " ms", static_cast<float>(h));
             _painter.Paint(Engine::RenderScene::CollectMain(), _ui, w, h);
         });
     }
@@ -259,6 +263,7 @@ private:
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     Window::FramePainter _painter;
+    Hoxmire::HoxFpsCounter _fps;
     std::vector<Engine::UIDrawItem> _ui;
     WindowGeometry _geometry;
     std::optional<SDL_FingerID> _finger;

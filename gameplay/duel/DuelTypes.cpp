@@ -4,6 +4,7 @@
 #include "gameplay/duel/BattleBackground.h"
 #include "gameplay/duel/BattleHit.h"
 #include "gameplay/duel/BattleMaster.h"
+#include "gameplay/duel/BattleViewTarget.h"
 #include "gameplay/duel/CharacterAttack.h"
 #include "gameplay/duel/FightData.h"
 #include "gameplay/fighters/CharacterAnimation.h"
@@ -43,6 +44,7 @@ void RegisterDuelTypes() {
     TypeRegistry::RegisterComponent<BattleHit>("BattleHit");
     TypeRegistry::RegisterComponent<CharacterAttack>("CharacterAttack");
     TypeRegistry::RegisterComponent<BattleBackground>("BattleBackground");
+    TypeRegistry::RegisterComponent<BattleViewTarget>("BattleViewTarget");
     TypeRegistry::RegisterComponent<Utilities::UpdateCameraTarget>("UpdateCameraTarget");
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/HoxEngine.h"
 #include "screens/flying_labels/FlyingLabelsController.h"
 #include "screens/health_bar/HealthBarController.h"
+#include "screens/in_game/InGameController.h"
 #include "template/Menu.h"
 #include "utilities/camera/CameraController.h"
 #include "utilities/extensions/CommonExtensions.h"
@@ -22,6 +23,7 @@ T* Controller() {
 
 Screens::HealthBarController* HealthBars() { return Controller<Screens::HealthBarController>(); }
 Screens::FlyingLabelsController* Labels() { return Controller<Screens::FlyingLabelsController>(); }
+Screens::InGameController* InGame() { return Controller<Screens::InGameController>(); }
 Utilities::CameraController* Cameras() { return Utilities::ResolveOptional<Utilities::CameraController>().Get(); }
 
 void PlaySound(const std::string& name) {

@@ -18,12 +18,14 @@ struct Feedback;
 namespace Scorvale::Screens {
 class FlyingLabelsController;
 class HealthBarController;
+class InGameController;
 }  // namespace Scorvale::Screens
 
 namespace Scorvale::DuelServices {
 
 Screens::HealthBarController* HealthBars();
 Screens::FlyingLabelsController* Labels();
+Screens::InGameController* InGame();
 Utilities::CameraController* Cameras();
 // A sound by name at volume proportion 1; an empty name plays nothing.
 void PlaySound(const std::string& name);

@@ -1,7 +1,6 @@
 #include "gameplay/rounds/LevelManagerRounds.h"
 
 #include "framework/math/EnumNames.h"
-#include "gameplay/GameplayHooks.h"
 #include "gameplay/LevelInject.h"
 #include "gameplay/duel/BattleMaster.h"
 #include "gameplay/fighters/DuelServices.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/text/TextFormat.h"
+#include "screens/in_game/InGameController.h"
 #include "utilities/camera/CameraController.h"
 #include "utilities/settings/Settings.h"
 
@@ -27,6 +27,10 @@ void SwitchCamera(Utilities::VirtualCameraName name) {
     if (auto* cameras = DuelServices::Cameras()) cameras->SwitchCamera(name);
 }
 }  // namespace
+
+std::string LevelManagerRounds::TurnText(RoundTurn turn) {
+    return Engine::Format("{0} Turn", turn == RoundTurn::Player ? "Player" : turn == RoundTurn::Enemy ? "Enemy" : "None");
+}
 
 void LevelManagerRounds::DescribeInjections(Hoxmire::InjectTable<LevelManagerRounds>& t) {
     t.Field<GameManager>(&LevelManagerRounds::_gameManager)
@@ -97,11 +101,7 @@ void LevelManagerRounds::OnBattleComplete() {
     level->SetCurrentTurn(next);
     SwitchCamera(Utilities::VirtualCameraName::Game);
     level->CallEventStartRound();
-    const std::string text = Engine::Format("{0} Turn", next == RoundTurn::Player ? "Player" : next == RoundTurn::Enemy ? "Enemy" : "None");
-    if (GameplayHooks::showRoundText)
-        GameplayHooks::showRoundText(text, ROUND_TEXT_SECONDS);
-    else
-        GameplayHooks::WarnMissing("showRoundText");
+    if (auto* hud = DuelServices::InGame()) hud->ShowRoundText(TurnText(next), ROUND_TEXT_SECONDS);
 }
 
 }  // namespace Scorvale

@@ -4,7 +4,10 @@
 // as one BattleData, with the camera on the battle, after the game settings' battleStartDelay;
 // when the battle completes (and the level goes on) the turn passes to the other side, the
 // camera returns to the game and the HUD names the new turn.
+#include <string>
+
 #include "framework/inject/InjectTable.h"
+#include "gameplay/rounds/RoundTurn.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -25,6 +28,8 @@ public:
     void StartFirstRound();
     Engine::Routine RoundFinished();
     void OnBattleComplete();
+    // The HUD's banner for a turn: "{0} Turn" with the turn's value name.
+    [[nodiscard]] static std::string TurnText(RoundTurn turn);
 
     static void DescribeInjections(Hoxmire::InjectTable<LevelManagerRounds>& t);
 

@@ -52,6 +52,9 @@ Engine::Vector3 ShootMaster::CalculateForce() const {
 void ShootMaster::Release(Ball& ball) const {
     Engine::Transform& t = ball.GetTransform();
     t.SetParent(nullptr, true);
+    // It turned with the launcher while it waited; it flies off unturned, as the preview's copy
+    // does, so the two flights stay the same to the last bit.
+    t.SetRotation(Engine::Quaternion::Identity());
     if (t.ChildCount() > 0) t.GetChild(0)->GetSceneObject().SetActive(true);
     if (Engine::Rigidbody* body = ball.Body()) {
         body->SetKinematic(false);

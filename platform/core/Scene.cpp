@@ -102,15 +102,20 @@ void Runtime::AdvanceSceneOperations() {
     auto& ops = _scenes->operations;
     if (ops.empty()) return;
     // One operation advances at a time, in request order, as the engine's loading queue does.
-    auto& op = ops.front();
+    ++ops.front().framesWaited;
+    // A copy: the destroy and creation callbacks below may queue operations, which moves the list.
+    const auto op = ops.front();
     auto& a = *op.op;
-    ++op.framesWaited;
+    const auto finish = [&ops, &op] {
+        const auto it = std::find_if(ops.begin(), ops.end(), [&op](const auto& o) { return o.op == op.op; });
+        if (it != ops.end()) ops.erase(it);
+    };
     if (op.unload) {
         if (op.target) DestroyScene(op.target);
         a._progress = 1;
         a._done = true;
         auto done = op.op;
-        ops.erase(ops.begin());
+        finish();
         done->Completed.Invoke(*done);
         return;
     }
@@ -141,7 +146,7 @@ void Runtime::AdvanceSceneOperations() {
         a._done = true;
         a._progress = 1;
         auto done = op.op;
-        ops.erase(ops.begin());
+        finish();
         done->Completed.Invoke(*done);
         return;
     }
@@ -170,7 +175,7 @@ void Runtime::AdvanceSceneOperations() {
     a._done = true;
     auto done = op.op;
     const LoadSceneMode mode = op.mode;
-    ops.erase(ops.begin());
+    finish();
     _scenes->sceneLoaded.Invoke(&scene, mode);
     done->Completed.Invoke(*done);
 }

@@ -30,7 +30,12 @@ public:
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return _tag == tag; }
     // Physics layer, 0 to 31.
     [[nodiscard]] int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != _layer) ++s_layerGeneration;
+        _layer = layer;
+    }
+    // Changes whenever any object's layer changes, so a system may skip looking at layers.
+    [[nodiscard]] static std::uint64_t LayerGeneration() { return s_layerGeneration; }
 
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
     [[nodiscard]] bool ActiveInHierarchy() const;
@@ -112,6 +117,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    inline static std::uint64_t s_layerGeneration = 0;
     bool _activeSelf = true;
     // An object being built (by a loader or a clone) is dormant: inactive until it is placed, so
     // its components are created in one batch in execution order.

@@ -113,11 +113,25 @@ void PhysicsWorld::Step(float seconds) {
     }
     const bool quiet = quietGeneration != 0 && quietGeneration == Transform::Generation();
     quietGeneration = 0;
-    for (auto& b : bodies) b->SyncBeforeStep(quiet);
+    // While nothing moved, no body came, went or was rebuilt and no layer changed, a static body
+    // has nothing to pick up: only the moving ones are looked at.
+    if (quiet && _syncedBodies == bodiesVersion && _syncedLayers == SceneObject::LayerGeneration()) {
+        for (PhysicsBody* b : _moving) b->SyncBeforeStep(true);
+    } else {
+        for (auto& b : bodies) b->SyncBeforeStep(quiet);
+    }
+    if (_movingVersion != bodiesVersion) {
+        _moving.clear();
+        for (auto& b : bodies)
+            if (b->motion != BodyMotion::Static) _moving.push_back(b.get());
+        _movingVersion = bodiesVersion;
+    }
+    _syncedBodies = bodiesVersion;
+    _syncedLayers = SceneObject::LayerGeneration();
     const std::uint64_t synced = Transform::Generation();
     world.stepSimulation(seconds, 0, seconds);
     const bool current = Transform::Generation() == synced;
-    for (auto& b : bodies) b->WriteBack();
+    for (PhysicsBody* b : _moving) b->WriteBack();
     if (current && WriteBackIsolated()) quietGeneration = Transform::Generation();
     CollectTouches();
     Dispatch();

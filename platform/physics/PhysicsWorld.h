@@ -8,6 +8,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactSettings.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsLayers.h"
 
@@ -103,6 +104,12 @@ private:
     std::vector<Touch> _touches;
     std::vector<Pair> _nextTouching;
     std::vector<PendingEvent> _events;
+    // The bodies that are not static, in the order of `bodies`, as of _movingVersion.
+    std::vector<PhysicsBody*> _moving;
+    std::uint64_t _movingVersion = ~std::uint64_t{0};
+    // bodiesVersion and SceneObject::LayerGeneration at the end of the last sync.
+    std::uint64_t _syncedBodies = ~std::uint64_t{0};
+    std::uint64_t _syncedLayers = ~std::uint64_t{0};
     std::uint64_t _isolationBodies = ~std::uint64_t{0};
     std::uint64_t _isolationHierarchy = ~std::uint64_t{0};
     bool _isolated = false;

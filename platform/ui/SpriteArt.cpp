@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/FlagArt.h"
 #include "platform/ui/SpriteAtlas.h"
 
 namespace Engine {
@@ -337,6 +338,7 @@ void AddGauge(SpriteAtlas& atlas) {
 }  // namespace
 
 void AddScreenArt(SpriteAtlas& atlas) {
+    AddFlagArt(atlas);
     AddPanels(atlas);
     AddIcons(atlas);
     AddLeagues(atlas);

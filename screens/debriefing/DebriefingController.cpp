@@ -10,6 +10,8 @@
 #include "screens/common/ScreensHooks.h"
 #include "screens/flying_coins/FlyingCoinsController.h"
 #include "template/Menu.h"
+#include "template/ads/AdWrapper.h"
+#include "template/config/RemoteConfig.h"
 #include "template/ObjectFactory.h"
 #include "template/SaveBoxLoader.h"
 
@@ -82,6 +84,12 @@ void DebriefingController::Unsubscribe() {
 }
 
 void DebriefingController::Show() {
+    // The interstitial hook: from the configured level on, with "before" set, the interstitial
+    // is looked at (no advertisement is shown); the popup opens in every case.
+    Kestrune::SaveBoxLoader::Load(_saveBox);
+    if (_saveBox.displayLevelIndex >= Kestrune::RemoteConfig::GetConfigAsInt("InterFromLvl") &&
+        Kestrune::RemoteConfig::GetConfig("InterDebrief") == "before")
+        (void)Kestrune::AdWrapper::Interstitial();
     DebriefingView* view = _view.Get();
     if (!view) return;
     Subscribe();
@@ -153,19 +161,19 @@ void DebriefingController::Collect() {
         if (_view) _view->SetRewardValue(_totalReward);
         wait = CLAIM_WAIT;
     }
-    Hoxmire::HoxDelayed::Call(wait, [this] { SpawnCoins(); });
+    Hoxmire::HoxDelayed::Call(wait, _alive.Guard([this] { SpawnCoins(); }));
 }
 
 void DebriefingController::SpawnCoins() {
     const HudLink& hud = ScreensHooks::hud;
     if (hud.showCashBar) hud.showCashBar(true);
-    auto finish = [this] {
+    auto finish = _alive.Guard([this] {
         if (ScreensHooks::moneyChange) ScreensHooks::moneyChange(_totalReward);
-        Hoxmire::HoxDelayed::Call(CLOSE_DELAY, [this] {
+        Hoxmire::HoxDelayed::Call(CLOSE_DELAY, _alive.Guard([this] {
             Hide();
             _onClaimReward.Invoke();
-        });
-    };
+        }));
+    });
     const std::int32_t count = _view ? _view->RewardValue() / DENOMINATION : 0;
     if (!_coins) {
         finish();

@@ -19,6 +19,7 @@
 #include "platform/core/Handle.h"
 #include "screens/debriefing/DebriefingView.h"
 #include "template/Game.h"
+#include "screens/common/AliveToken.h"
 #include "template/IController.h"
 #include "template/SaveBox.h"
 
@@ -75,6 +76,7 @@ private:
     bool _wasRewarded = false;
     Engine::OneShot<> _onClaimReward;
     Kestrune::Game* _game = nullptr;
+    AliveToken _alive;
 };
 
 }  // namespace Scorvale::Screens

@@ -103,12 +103,12 @@ void GameOverController::SkipHandler() {
     ++_saveBox.levelIndex;
     ++_saveBox.displayLevelIndex;
     Kestrune::SaveBoxLoader::Write(_saveBox);
-    Hoxmire::HoxDelayed::Call(SKIP_DELAY, [this] {
+    Hoxmire::HoxDelayed::Call(SKIP_DELAY, _alive.Guard([this] {
         if (ScreensHooks::coverThen)
-            ScreensHooks::coverThen([this] { LoadNext(); });
+            ScreensHooks::coverThen(_alive.Guard([this] { LoadNext(); }));
         else
             LoadNext();
-    });
+    }));
 }
 
 void GameOverController::LoadNext() {

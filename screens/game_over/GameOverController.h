@@ -12,6 +12,7 @@
 #include "platform/core/Handle.h"
 #include "screens/game_over/GameOverView.h"
 #include "template/Game.h"
+#include "screens/common/AliveToken.h"
 #include "template/IController.h"
 #include "template/LevelManager.h"
 #include "template/SaveBox.h"
@@ -47,6 +48,7 @@ private:
     bool _wasRewarded = false;
     Engine::OneShot<> _onRestartLevel;
     Kestrune::Game* _game = nullptr;
+    AliveToken _alive;
 };
 
 }  // namespace Scorvale::Screens

@@ -1,5 +1,7 @@
 #include "screens/in_game/CashBar.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "framework/math/HoxMath.h"
@@ -28,7 +30,9 @@ void CashBar::SetAnimatedValue(float value) {
 
 void CashBar::Update() {
     if (!_isAnimate) return;
-    _displayValue = Hoxmire::HoxMath::Lerp(_displayValue, _currentValue, animateSpeed * Engine::Time::DeltaTime());
+    // A long frame must not carry the count past its target (a factor above 1 overshoots).
+    const float step = std::clamp(animateSpeed * Engine::Time::DeltaTime(), 0.0f, 1.0f);
+    _displayValue = Hoxmire::HoxMath::Lerp(_displayValue, _currentValue, step);
     if (std::fabs(_displayValue - _currentValue) <= 0.5f) {
         _displayValue = _currentValue;
         _isAnimate = false;

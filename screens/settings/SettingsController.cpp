@@ -123,7 +123,7 @@ void SettingsController::RateUs() {
 void SettingsController::Close() {
     Unsubscribe();
     Hide();
-    Hoxmire::HoxDelayed::Call(NEXT_DELAY, [this] { _nextCallback.Invoke(); });
+    Hoxmire::HoxDelayed::Call(NEXT_DELAY, _alive.Guard([this] { _nextCallback.Invoke(); }));
 }
 
 }  // namespace Scorvale::Screens

@@ -13,6 +13,7 @@
 #include "platform/core/Handle.h"
 #include "screens/settings/SettingsView.h"
 #include "template/Game.h"
+#include "screens/common/AliveToken.h"
 #include "template/IController.h"
 
 namespace Scorvale::Screens {
@@ -51,6 +52,7 @@ private:
     Engine::SubscriptionId _onClose = 0, _onRateUs = 0, _onSounds = 0, _onVibro = 0;
     Engine::OneShot<> _nextCallback;
     Kestrune::Game* _game = nullptr;
+    AliveToken _alive;
 };
 
 }  // namespace Scorvale::Screens

@@ -1,6 +1,8 @@
 // Every shipped field, through the real start-up: shots across the whole aim range each end their
-// round (every ball caught) within a bounded game time. A layout that can hold a ball at rest
-// would stall the duel for good.
+// round (every ball caught) within a bounded game time (a layout that can hold a ball at rest
+// would stall the duel for good), and each flies exactly, bit for bit, along the preview line
+// drawn for it, up to the moment the game itself changes the flight or the field (a special
+// block acts, a block is destroyed).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +16,10 @@
 #include "framework/inject/HoxInject.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/shooter/Ball.h"
+#include "gameplay/field/BlockData.h"
+#include "gameplay/field/BlockMaster.h"
+#include "gameplay/shooter/ShootPredict.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/physics/Rigidbody.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
@@ -37,12 +43,16 @@ using namespace Scorvale;
 constexpr int SHOTS = 41;
 // Game seconds a round may take: the player's shot is sped up three times after 10 s.
 constexpr float ROUND_LIMIT = 40;
+// Below this a ball may touch a basket (and a swept ball be stopped by one a step early).
+constexpr float BASKET_REACH = -4.3f;
 
 struct ShotResult {
     bool started = false;
     bool finished = false;
     float seconds = 0;
     std::string left;  // where the balls still in play are, when the round did not end
+    int compared = 0;  // flight steps compared with the preview line
+    int firstMismatch = -1;
 };
 
 // One real start-up with the saved record showing level `displayLevel`, then one shot with the
@@ -64,6 +74,7 @@ ShotResult Shoot(int displayLevel, float across, const std::filesystem::path& da
     options.dataDir = dataDir.string();
     options.assetsDir = SCORVALE_ASSETS_DIR;
     Engine::CaptureSink capture;
+    bool changed = false;  // outlives the app, whose blocks hold listeners that set it
     auto app = std::make_unique<App::GameApp>(options);
     ShotResult result;
     if (app->Start()) {
@@ -76,16 +87,39 @@ ShotResult Shoot(int displayLevel, float across, const std::filesystem::path& da
         if (level && aim && aim->IsActive()) {
             bool finished = false;
             const auto id = level->EventRoundFinished.Subscribe([&] { finished = true; });
+            // One fixed step per frame, so every frame's ball position is the next line point.
+            Engine::Time::SetTargetFrameRate(50);
+            // The flight stops being the preview's once a special block acts or a block goes.
+            for (const auto& block : level->Blocks()) {
+                if (!block) continue;
+                const bool special = block->data && block->data->blockType != BlockType::Normal;
+                block->EventCollision.Subscribe([&changed, special](const Engine::Collision&) {
+                    if (special) changed = true;
+                });
+                block->EventDestroyed.Subscribe([&changed] { changed = true; });
+            }
             const float x = static_cast<float>(Engine::Screen::Width()) * across;
             const float y = static_cast<float>(Engine::Screen::Height()) * 0.5f;
             Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {x, y}});
             runtime.RunFrames(1);
+            auto* predict = shooter->GetComponent<ShootPredict>();
+            const std::vector<Engine::Vector3> line =
+                predict && predict->playerLineRenderer ? predict->playerLineRenderer->Positions() : std::vector<Engine::Vector3>{};
+            Engine::Handle<Ball> ball(aim->LoadedBall());
             Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, {x, y}});
             runtime.RunFrames(1);
             result.started = shooter->IsShooting();
             const double start = Engine::Time::TimeAsDouble();
-            while (result.started && !finished && Engine::Time::TimeAsDouble() - start < ROUND_LIMIT)
+            for (std::size_t i = 1; result.started && !finished && Engine::Time::TimeAsDouble() - start < ROUND_LIMIT; ++i) {
                 runtime.RunFrames(1);
+                if (changed || !ball || i >= line.size()) continue;
+                const Engine::Vector3 p = ball->GetTransform().Position();
+                // The baskets under the field (tops at y = -4.55) are no part of the preview's world.
+                if (p.y < BASKET_REACH || line[i].y < BASKET_REACH) changed = true;
+                if (changed) continue;
+                if (result.firstMismatch < 0 && (p.x != line[i].x || p.y != line[i].y)) result.firstMismatch = static_cast<int>(i);
+                if (result.firstMismatch < 0) ++result.compared;
+            }
             result.finished = finished;
             if (!finished)
                 for (const auto& ball : level->Balls())
@@ -110,7 +144,7 @@ ShotResult Shoot(int displayLevel, float across, const std::filesystem::path& da
 
 class FieldSweep : public ::testing::TestWithParam<int> {};
 
-TEST_P(FieldSweep, EveryShotAcrossTheAimRangeEndsItsRound) {
+TEST_P(FieldSweep, EveryShotAcrossTheAimRangeFollowsItsPreviewAndEndsItsRound) {
     const int displayLevel = GetParam();
     const auto dataDir = std::filesystem::temp_directory_path() /
                          ("scorvale-sweep-" + std::to_string(::getpid()) + "-" + std::to_string(displayLevel));
@@ -122,6 +156,9 @@ TEST_P(FieldSweep, EveryShotAcrossTheAimRangeEndsItsRound) {
         EXPECT_TRUE(r.finished) << "field " << displayLevel << ", pointer at " << x << " of the width: the round did not end within "
                                 << ROUND_LIMIT << " s of game time:" << r.left;
         if (r.finished) ++finished;
+        EXPECT_EQ(r.firstMismatch, -1) << "field " << displayLevel << ", pointer at " << x
+                                       << " of the width: the flight left the preview line at step " << r.firstMismatch;
+        EXPECT_GE(r.compared, 8) << "field " << displayLevel << ", pointer at " << x;
     }
     EXPECT_EQ(finished, SHOTS);
 }

@@ -45,7 +45,7 @@ std::optional<Vector2> AutoplayButton::PressPoint() const {
         const Canvas* canvas = graphic->GetCanvas();
         if (!canvas) return std::nullopt;
         const Vector2 local = Centre(graphic->LocalRect());
-        const Vector3 inCanvas = canvas->LocalToCanvas(GetTransform()).MultiplyPoint(Vector3(local.x, local.y, 0));
+        const Vector3 inCanvas = canvas->LocalToCanvas(GetTransform()).MultiplyPoint(Vector3{local.x, local.y, 0});
         const Vector2 screen = canvas->CanvasToScreen({inCanvas.x, inCanvas.y});
         // Highest sorting order first, as the input system hits them.
         const std::vector<Canvas*> canvases = Canvas::All();
@@ -58,7 +58,7 @@ std::optional<Vector2> AutoplayButton::PressPoint() const {
         for (const UIRoot* root : UIRoot::All()) {
             if (!IsSelfOrBelow(self, root->GetSceneObject())) continue;
             const Vector2 local = Centre(area->LocalArea());
-            const Vector3 inUI = root->LocalToUI(GetTransform()).MultiplyPoint(Vector3(local.x, local.y, 0));
+            const Vector3 inUI = root->LocalToUI(GetTransform()).MultiplyPoint(Vector3{local.x, local.y, 0});
             const Vector2 screen = root->UIToScreen({inUI.x, inUI.y});
             // The first root that picks anything takes the press, as in the input system.
             for (const UIRoot* r : UIRoot::All())

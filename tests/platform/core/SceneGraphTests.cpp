@@ -203,3 +203,43 @@ TEST_F(SceneGraph, PointerAndKeyEdgesHoldForExactlyOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+// Queues scene operations from inside the scene's teardown, as a level's components may.
+class QueuesOnDestroy : public Engine::Component {
+public:
+    std::string unload, load;
+
+protected:
+    void OnDestroy() override {
+        if (Engine::Scene* other = Engine::SceneManager::GetSceneByName(unload)) Engine::SceneManager::UnloadSceneAsync(other);
+        Engine::SceneManager::LoadSceneAsync(load, Engine::LoadSceneMode::Additive);
+    }
+};
+}  // namespace
+
+TEST_F(SceneGraph, OperationsQueuedWhileASceneIsTornDownRunAfterIt) {
+    SceneManager::SetSceneBuilder([](const std::string& name, Scene& scene, std::string&) {
+        SceneObject* o = Runtime::CreateDormant(name + " Root", nullptr);
+        SceneManager::MoveObjectToScene(o, &scene);
+        if (name == "Level") {
+            auto* q = o->AddComponent<QueuesOnDestroy>();
+            q->unload = "Other";
+            q->load = "Next";
+        }
+        return true;
+    });
+    ASSERT_NE(SceneManager::LoadScene("Other", LoadSceneMode::Additive), nullptr);
+    Scene* level = SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+    ASSERT_NE(level, nullptr);
+    // Enough queued operations that the teardown's two additions move the list.
+    std::vector<std::shared_ptr<AsyncOperation>> ops{SceneManager::UnloadSceneAsync(level)};
+    for (int i = 0; i < 3; ++i) ops.push_back(SceneManager::LoadSceneAsync("Extra" + std::to_string(i), LoadSceneMode::Additive));
+    for (int i = 0; i < 40 && !ops.back()->IsDone(); ++i) runtime.RunFrames(1);
+    for (int i = 0; i < 40 && !SceneManager::GetSceneByName("Next"); ++i) runtime.RunFrames(1);
+    EXPECT_TRUE(ops.front()->IsDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("Other"), nullptr);
+    EXPECT_NE(SceneManager::GetSceneByName("Next"), nullptr);
+    EXPECT_NE(SceneManager::GetSceneByName("Extra2"), nullptr);
+}

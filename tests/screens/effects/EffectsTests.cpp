@@ -10,7 +10,10 @@
 #include "screens/effects/AnimatedText.h"
 #include "screens/effects/ButtonEffects.h"
 #include "screens/effects/TweenComponents.h"
+#include "screens/in_game/CashBar.h"
 #include "screens/lobby/TutorialHints.h"
+#include "platform/ui/widgets/UILabel.h"
+#include "platform/ui/widgets/UIWidget.h"
 
 using namespace Scorvale::Screens;
 
@@ -106,6 +109,21 @@ TEST_F(Effects, TheDragHintKeepsTargetingALoneWayPointOnceReached) {
     Seconds(10);
     EXPECT_EQ(hint->Index(), 0);
     EXPECT_GT(hand->GetTransform().LocalPosition().x, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CashCounter, ALongFrameEndsTheCountAtItsTargetInsteadOfOvershooting) {
+    Engine::Runtime runtime;
+    auto* bar = Engine::SceneObject::Create("Cash")->AddComponent<Scorvale::Screens::CashBar>();
+    bar->SetValue(0);
+    bar->SetAnimatedValue(100);
+    runtime.Tick(1.0f / 60);
+    runtime.Tick(0.3f);  // 8 x 0.3 = 2.4 times the distance: far past the target unclamped
+    EXPECT_LE(bar->DisplayValue(), 100.0f);
+    EXPECT_GE(bar->DisplayValue(), 0.0f);
 }
 
 }  // namespace
