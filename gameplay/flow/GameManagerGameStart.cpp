@@ -6,6 +6,7 @@
 #include "platform/text/Log.h"
 #include "screens/transition/TransitionController.h"
 #include "template/LevelManager.h"
+#include "template/stats/GameEvents.h"
 
 namespace Scorvale {
 
@@ -40,6 +41,7 @@ void GameManagerGameStart::GameStart() {
         levelManager->LoadLevel(saveBox.levelIndex);
     else
         levelManager->LoadRandom();
+    Kestrune::GameEvents::GameStarted();
 }
 
 }  // namespace Scorvale

@@ -1,7 +1,9 @@
 #include "gameplay/flow/GameManagerLevel.h"
 
+#include "gameplay/flow/FlowSave.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "screens/transition/TransitionController.h"
+#include "template/stats/GameEvents.h"
 
 namespace Scorvale {
 
@@ -14,6 +16,7 @@ void GameManagerLevel::Subscribe(GameManager& hub) {
 void GameManagerLevel::LevelPrepared() {
     if (auto* transition = FlowScreen<Screens::TransitionController>("TransitionController")) transition->Hide();
     if (GameManager* hub = Hub()) hub->EventShowLevelingView.Invoke();
+    Kestrune::GameEvents::LevelStart(LoadFlowSaveBox().displayLevelIndex);
 }
 
 }  // namespace Scorvale

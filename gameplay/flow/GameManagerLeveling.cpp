@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/text/Log.h"
 #include "screens/in_game/InGameController.h"
+#include "template/stats/GameEvents.h"
 #include "template/SaveBoxLoader.h"
 #include "utilities/settings/ServiceLookup.h"
 #include "utilities/settings/Settings.h"
@@ -90,6 +91,7 @@ void GameManagerLeveling::StartLevel(bool success) {
         hud->SetCurrentLevel(saveBox.displayLevelIndex);
         hud->SetNextLevel(saveBox.displayLevelIndex + 1);
     }
+    Kestrune::GameEvents::LevelStart(saveBox.displayLevelIndex);
     _needShowTutorial = false;
     if (GameManager* hub = Hub()) hub->CallEventStartLevel();
 }
@@ -105,6 +107,7 @@ void GameManagerLeveling::Upgrade(const std::shared_ptr<UpgradeData>& track, con
     ChangeEnemyStats();
     hub->CallEventMoneyChange(-track->GetNextLevelPrice());
     track->SetCurrentLevel(track->CurrentLevel() + 1);
+    Kestrune::GameEvents::Upgrade(name, track->CurrentLevel());
     if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(UPGRADE_SOUND, 1);
     RefreshUI();
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,9 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Scene.h"
 #include "template/NameData.h"
+#include "template/ads/AdSettings.h"
+#include "template/stats/StatsSettings.h"
+#include "audio/AudioLibrary.h"
 #include "framework/json/HoxJSON.h"
 #include "platform/content/TextAsset.h"
 
@@ -193,4 +197,41 @@ TEST_F(ShippedContent, TheGameManagerKeepsAWalletThatStartsAtZeroOrMore) {
     EXPECT_EQ(StringMember(*asset, "type"), "IntVariable");
     const Engine::DataValue* initial = Fields(&*asset) ? Fields(&*asset)->Find("initialValue") : nullptr;
     EXPECT_GE(initial ? initial->AsInt() : 0, 0);
+}
+
+// The services' content: no secret in the repository (the analytics key empty, the ad key an
+// obvious placeholder), the configuration items the game reads, and playlists that name only
+// music the libraries hold.
+TEST_F(ShippedContent, TheServicesCarryNoSecretTheirItemsAndPlayableMusic) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    const auto stats = Engine::Resources::Load<Kestrune::StatsSettings>("Kestrune/StatsSettings");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->apiKey.empty());
+    const auto ads = Engine::Resources::Load<Kestrune::AdSettings>("Kestrune/AdSettings");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->sdkKey.size(), 86u);
+    EXPECT_TRUE(std::all_of(ads->sdkKey.begin(), ads->sdkKey.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_EQ(ads->sdkKey.rfind("PLACEHOLDER", 0), 0u) << "the shipped ad key must be an obvious placeholder";
+
+    std::string error;
+    std::vector<std::string> items, playlist;
+    for (const char* scene : {"Start", "Level1"}) {
+        const auto doc = Engine::DataValue::Parse(ReadText(assets / "Scenes" / (std::string(scene) + ".json")), error);
+        ASSERT_TRUE(doc) << error;
+        const Engine::DataValue* objects = doc->Find("objects");
+        for (std::size_t i = 0; objects && i < objects->Size(); ++i) {
+            if (const Engine::DataValue* config = Fields(ComponentOf((*objects)[i], "RemoteConfig")))
+                if (const Engine::DataValue* list = config->Find("configs"))
+                    for (std::size_t k = 0; k < list->Size(); ++k) items.push_back(StringMember((*list)[k], "name"));
+            if (const Engine::DataValue* music = Fields(ComponentOf((*objects)[i], "SceneMusic")))
+                if (const Engine::DataValue* names = music->Find("musicNames"))
+                    for (std::size_t k = 0; k < names->Size(); ++k) playlist.push_back((*names)[k].AsString());
+        }
+    }
+    for (const char* name : {"InterDebrief", "InterSetup", "InterFromLvl", "InterShow", "BannerShow"})
+        EXPECT_NE(std::find(items.begin(), items.end(), name), items.end()) << name;
+    ASSERT_FALSE(playlist.empty()) << "no scene plays music";
+    const auto library = Engine::Resources::Load<Ruvo::AudioLibrary>("Audio/Libraries/MusicLibrary");
+    ASSERT_NE(library, nullptr);
+    for (const std::string& name : playlist) EXPECT_TRUE(library->ContainMusic(name)) << name;
 }

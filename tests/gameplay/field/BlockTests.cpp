@@ -252,6 +252,26 @@ TEST_F(BlockTests, BehaviourActsOnlyForItsOwnKind) {
 }
 
 // A laser block at the origin facing right, with a block on each side; walls only on the right.
+// A duplicator that goes within the tenth of a second (the field is reset, say) takes its re-arm
+// routine with it: the copy must not be left without a collider, falling through everything and
+// never caught.
+TEST_F(BlockTests, ACopyGetsItsColliderWhenItsDuplicatorGoesFirst) {
+    BlockMaster* block = MakeBlock(Data(BlockType::Duplicator, 9), {0, 0, 0});
+    AddBehaviour<BlockDuplicator>(block);
+    Activate(block);
+    Ball* ball = FarBall({2, -3, 0});
+    runtime.RunFrames(1);
+    Hit(block, ball);
+    ASSERT_EQ(hub->Balls().size(), 2u);
+    Ball* clone = hub->Balls()[1].Get();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->GetCollider()->Enabled());
+    Engine::Destroy(&block->GetSceneObject());
+    EXPECT_TRUE(clone->GetCollider()->Enabled());
+    runtime.RunSeconds(0.2f);
+    EXPECT_TRUE(clone->GetCollider()->Enabled());
+}
+
 class LaserTests : public BlockTests {
 protected:
     Engine::SceneObject* Wall(float x) {
