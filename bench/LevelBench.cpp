@@ -1,131 +1,148 @@
-// Whole levels of the game in play, headless and self-playing under a seed: the wall time of a
-// frame (median and 99th percentile over the frames of the levels, counted from each level's
-// start to its result) and how much faster than real time a level runs. Each level is one round;
-// the spread is over the levels.
+// The first level played headless on the real content, as the game runs it: each round starts
+// the game, waits until the launcher is in the player's hands, then times every frame of a
+// stretch of play in which the player shoots whenever the launcher is ready again (a drag from
+// the middle of the screen to the side and a release). Two rows: the median frame, and how many
+// times faster than real time the stretch ran.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game/GameApp.h"
-#include "app/game/LevelCounter.h"
 #include "bench/Compare.h"
 #include "framework/core/HoxEngine.h"
 #include "framework/inject/HoxInject.h"
 #include "gameplay/GameplayHooks.h"
-#include "gameplay/flow/GameManager.h"
-#include "gameplay/rounds/LevelManagerMaster.h"
+#include "gameplay/shooter/ShootAim.h"
+#include "gameplay/shooter/ShootMaster.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/text/Log.h"
 
+using namespace Scorvale;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int PlayedFrames = 1200;  // 20 s of game time at 60 frames a second
 
-constexpr int LEVELS = 5;
-// A level that has not ended by then (game seconds) ends the run: the figures would mean little.
-constexpr double LEVEL_CAP_SECONDS = 900;
-
-struct LevelFigures {
-    std::vector<double> frameMs;  // wall time of every frame in play
-    double simulated = 0;         // game seconds from the level start to its result
-    double wall = 0;              // wall seconds of the same frames
-    int mostBalls = 0;
+struct Round {
+    std::vector<double> frameSeconds;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    int shots = 0;
 };
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const auto at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
-    return v[std::min(at, v.size() - 1)];
-}
+struct Level {
+    std::filesystem::path dataDir;
+    Engine::CaptureSink log;
+    std::unique_ptr<App::GameApp> app;
 
-// Plays LEVELS levels and records each level's frames.
-std::vector<LevelFigures> PlayLevels() {
-    Engine::CaptureSink quiet;
-    Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
-    const auto dir = std::filesystem::temp_directory_path() / ("scorvale-bench-level-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    Scorvale::App::AppOptions options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 1;
-    options.dataDir = dir.string();
-    options.assetsDir = SCORVALE_ASSETS_DIR;
-    std::vector<LevelFigures> levels;
-    {
-        Scorvale::App::GameApp app(options);
-        if (!app.Start()) return levels;
-        Engine::Runtime& runtime = app.GetRuntime();
-        LevelFigures current;
-        bool inPlay = false;
-        while (static_cast<int>(levels.size()) < LEVELS) {
-            Scorvale::GameManager* hub = Scorvale::GameManager::Instance();
-            const bool playing = hub && hub->LevelStarted();
-            if (inPlay && !playing) {
-                levels.push_back(std::move(current));
-                current = {};
+    Level() {
+        Engine::Log::SetSink(&log);
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        dataDir = std::filesystem::temp_directory_path() / ("scorvale-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        App::AppOptions options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        options.assetsDir = SCORVALE_ASSETS_DIR;
+        app = std::make_unique<App::GameApp>(options);
+        if (!app->Start()) app.reset();
+    }
+    ~Level() {
+        if (app) app->Shutdown();
+        app.reset();
+        GameplayHooks::Clear();
+        Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+        Hoxmire::HoxInject::SetInjector(nullptr);
+        Engine::Log::SetSink(nullptr);
+        std::filesystem::remove_all(dataDir);
+    }
+
+    static ShootAim* ReadyAim() {
+        for (ShootMaster* s : Engine::FindObjectsOfType<ShootMaster>())
+            if (auto* aim = s->GetComponent<ShootAim>(); aim && aim->IsActive() && aim->LoadedBall()) return aim;
+        return nullptr;
+    }
+
+    // Plays on, shooting when the launcher is ready: down in the middle, over to the side over a
+    // few frames, release.
+    Round Play() {
+        Round round;
+        Engine::Runtime& runtime = app->GetRuntime();
+        for (int i = 0; i < 600 && !ReadyAim(); ++i) runtime.RunFrames(1);
+        const float w = static_cast<float>(Engine::Screen::Width());
+        const float h = static_cast<float>(Engine::Screen::Height());
+        int gesture = -1;  // frames into a shot gesture, -1 while none
+        round.frameSeconds.reserve(PlayedFrames);
+        for (int frame = 0; frame < PlayedFrames; ++frame) {
+            if (gesture < 0 && frame % 30 == 0 && ReadyAim()) gesture = 0;
+            if (gesture == 0) Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {w * 0.5f, h * 0.5f}});
+            if (gesture > 0 && gesture < 10)
+                Engine::Input::Queue({Engine::InputEvent::Kind::PointerMove, {w * (0.5f + 0.02f * static_cast<float>(gesture)), h * 0.5f}});
+            if (gesture == 10) {
+                Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, {w * 0.7f, h * 0.5f}});
+                ++round.shots;
             }
-            inPlay = playing;
-            if (runtime.GetTime().time > LEVEL_CAP_SECONDS * (levels.size() + 1)) break;
-            const auto start = Clock::now();
-            app.BeforeFrame();
+            gesture = gesture >= 0 && gesture < 10 ? gesture + 1 : -1;
+            const auto start = std::chrono::steady_clock::now();
             runtime.Tick(runtime.VirtualFrameDelta());
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (inPlay) {
-                current.frameMs.push_back(ms);
-                current.wall += ms / 1000;
-                current.simulated += runtime.GetTime().deltaTime;
-                if (hub && hub->levelManager)
-                    current.mostBalls = std::max(current.mostBalls, static_cast<int>(hub->levelManager->Balls().size()));
-            }
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            round.frameSeconds.push_back(spent);
+            round.wallSeconds += spent;
+            round.gameSeconds += runtime.VirtualFrameDelta();
         }
-        app.Shutdown();
+        return round;
     }
-    Scorvale::GameplayHooks::Clear();
-    Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
-    Hoxmire::HoxInject::SetInjector(nullptr);
-    std::filesystem::remove_all(dir);
-    return levels;
+};
+
+void LevelWithShots(benchmark::State& state) {
+    std::vector<double> medians, speeds;
+    int fewestShots = 1 << 30;
+    bool started = true;
+    for (auto _ : state) {
+        for (int r = 0; r < Bench::Rounds() / 2 + 1; ++r) {
+            Level level;
+            if (!level.app) {
+                started = false;
+                break;
+            }
+            const Round round = level.Play();
+            medians.push_back(Bench::Median(round.frameSeconds) * 1000);
+            speeds.push_back(round.gameSeconds / round.wallSeconds);
+            fewestShots = std::min(fewestShots, round.shots);
+        }
+    }
+    const std::string check = "shots per round >= 1 (fewest " + std::to_string(started ? fewestShots : 0) + ")";
+    const bool shot = started && fewestShots >= 1;
+    Bench::Row frame;
+    frame.name = "level with shots: median frame";
+    frame.figure = Bench::Median(medians);
+    std::tie(frame.low, frame.high) = Bench::Quartiles(medians);
+    frame.unit = "ms";
+    frame.goal = Bench::AtMost(0.02);
+    frame.check = check;
+    frame.checkPassed = shot;
+    Bench::AddRow(frame);
+    Bench::Row speed;
+    speed.name = "level with shots: game time / run time";
+    speed.figure = Bench::Median(speeds);
+    std::tie(speed.low, speed.high) = Bench::Quartiles(speeds);
+    speed.unit = "x";
+    speed.goal = Bench::AtLeast(1000);
+    speed.check = check;
+    speed.checkPassed = shot;
+    Bench::AddRow(speed);
+    state.counters["median_frame_ms"] = frame.figure;
+    state.counters["speed"] = speed.figure;
+    if (!shot) state.SkipWithError("no shot was taken");
 }
 
-void LevelInPlay(benchmark::State& state) {
-    std::vector<LevelFigures> levels;
-    for (auto _ : state) levels = PlayLevels();
-    std::vector<double> all, medians, p99s, speeds;
-    int mostBalls = 0;
-    for (const LevelFigures& level : levels) {
-        all.insert(all.end(), level.frameMs.begin(), level.frameMs.end());
-        medians.push_back(Bench::Median(level.frameMs));
-        p99s.push_back(Percentile(level.frameMs, 0.99));
-        if (level.wall > 0) speeds.push_back(level.simulated / level.wall);
-        mostBalls = std::max(mostBalls, level.mostBalls);
-    }
-    const bool played = static_cast<int>(levels.size()) == LEVELS;
-    const std::string check = std::to_string(levels.size()) + " levels, up to " + std::to_string(mostBalls) + " balls";
-    auto row = [&](std::string name, double figure, const std::vector<double>& perLevel, std::string unit,
-                   Bench::Goal goal) {
-        Bench::Row r;
-        r.name = std::move(name);
-        r.figure = figure;
-        std::tie(r.low, r.high) = Bench::Quartiles(perLevel);
-        r.unit = std::move(unit);
-        r.goal = goal;
-        r.check = check;
-        r.checkPassed = played;
-        Bench::AddRow(r);
-    };
-    // A frame of the game must fit the 60 fps budget with room for drawing.
-    row("level in play: median frame", Bench::Median(all), medians, "ms", Bench::AtMost(4.0));
-    row("level in play: p99 frame", Percentile(all, 0.99), p99s, "ms", Bench::AtMost(16.7));
-    row("whole level: simulated / wall time", Bench::Median(speeds), speeds, "x", Bench::AtLeast(4.0));
-}
-BENCHMARK(LevelInPlay)->Apply(Bench::Once);
+BENCHMARK(LevelWithShots)->Apply(Bench::Once);
 
 }  // namespace

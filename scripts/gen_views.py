@@ -165,8 +165,8 @@ def touch_stick():
 # --- settings ----------------------------------------------------------------------------
 def toggle_row(name, oid, y, caption, icon_on, icon_off):
     """A whole row is the switch: tap anywhere on it. The knob's x and the green fill show the state."""
-    states = [{"state": "On", "togglePosition": 222, "backgroundAlpha": 1, "iconSpriteName": icon_on},
-              {"state": "Off", "togglePosition": 130, "backgroundAlpha": 0, "iconSpriteName": icon_off}]
+    states = [{"state": "On", "togglePosition": 228, "backgroundAlpha": 1, "iconSpriteName": icon_on},
+              {"state": "Off", "togglePosition": 132, "backgroundAlpha": 0, "iconSpriteName": icon_off}]
     return obj(name, [comp("UIWidget", width=560, height=130, depth=4),
                       comp("UITouchArea"),
                       comp("UIButtonTrigger", isAnimate=False),
@@ -174,10 +174,10 @@ def toggle_row(name, oid, y, caption, icon_on, icon_off):
                            sprIcon=ref(oid + "IconSprite"), sprToggle=ref(oid + "KnobSprite"), states=states)], [
         sprite("Row", 560, 130, "inset", SOFT, 4, sliced=True),
         sprite("Icon", 84, 84, icon_on, INK, 6, oid=oid + "Icon", position=(-218, 0)),
-        label("Caption", 250, 90, caption, 50, INK, 6, position=(-30, 0), align="Left"),
-        sprite("Track", 200, 96, "pill", GREY, 5, sliced=True, position=(176, 0)),
-        sprite("Fill", 200, 96, "pill", GREEN, 6, sliced=True, oid=oid + "Fill", position=(176, 0)),
-        sprite("Knob", 84, 84, "knob", WHITE, 7, oid=oid + "Knob", position=(222, -2)),
+        label("Caption", 250, 90, caption, 46, INK, 6, position=(-30, 0), align="Left"),
+        sprite("Track", 180, 92, "pill", GREY, 5, sliced=True, position=(180, 0)),
+        sprite("Fill", 180, 92, "pill", GREEN, 6, sliced=True, oid=oid + "Fill", position=(180, 0)),
+        sprite("Knob", 80, 80, "knob", WHITE, 7, oid=oid + "Knob", position=(228, -2)),
     ], oid=oid, position=(0, y))
 
 

@@ -7,6 +7,7 @@
 
 #include "gameplay/console/MoneyCheat.h"
 #include "platform/core/DebugConsole.h"
+#include "platform/render/DebugDraw.h"
 #include "utilities/console/Cheats.h"
 
 namespace Scorvale::App {
@@ -16,7 +17,27 @@ namespace {
 constexpr std::size_t MaxLine = 4096;
 }  // namespace
 
+namespace {
+
+// "Debug/Lines on" shows the development lines, "Debug/Fps on" the frame-rate counter.
+struct DebugLinesCommand : Engine::ConsoleCommand {
+    void DescribeVariables(Engine::ConsoleVariables& v) override { v.Bool("on", &on); }
+    void SetDefaultValues() override { on = Engine::DebugDraw::Enabled(); }
+    void Execute() override { Engine::DebugDraw::SetEnabled(on); }
+    bool on = false;
+};
+struct DebugFpsCommand : Engine::ConsoleCommand {
+    void DescribeVariables(Engine::ConsoleVariables& v) override { v.Bool("on", &on); }
+    void SetDefaultValues() override { on = Engine::DebugDraw::ShowFps(); }
+    void Execute() override { Engine::DebugDraw::SetShowFps(on); }
+    bool on = false;
+};
+
+}  // namespace
+
 void RegisterConsoleCommands() {
+    Engine::DebugConsole::Register<DebugLinesCommand>("Debug/Lines", "shows the development lines in the window (off by default)");
+    Engine::DebugConsole::Register<DebugFpsCommand>("Debug/Fps", "shows the frame-rate counter in the window (off by default)");
 #ifdef SCORVALE_CHEATS
     // Cheats change saved progress: testers' builds only.
     Utilities::RegisterConsoleCheats();

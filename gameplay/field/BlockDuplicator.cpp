@@ -21,8 +21,13 @@ void BlockDuplicator::Awake() {
 
 void BlockDuplicator::OnDisable() {
     BlockBehaviour::OnDisable();
-    // The re-arm routine stops with the component; a block switched off and on is armed again.
+    // The re-arm routine stops with the component; a block switched off and on is armed again,
+    // and the copies it was to switch on get their collider now.
     _isDisabled = false;
+    for (const auto& clone : _waiting)
+        if (clone)
+            if (Engine::Collider* c = clone->GetCollider()) c->SetEnabled(true);
+    _waiting.clear();
 }
 
 void BlockDuplicator::OnBlockCollision(const Engine::Collision& collision) {
@@ -47,6 +52,7 @@ void BlockDuplicator::OnBlockCollision(const Engine::Collision& collision) {
     const int index = static_cast<int>(_levelManager->HitsData().size());
     clone->SetBallIndex(index);
     _levelManager->CallEventAddBall(clone);
+    _waiting.emplace_back(clone);
     StartRoutine(ReArm(Engine::Handle<Ball>(clone)));
     Hoxmire::HoxDebug::Log("BlockDuplicator: ball index = " + std::to_string(index));
 }
@@ -55,6 +61,7 @@ Engine::Routine BlockDuplicator::ReArm(Engine::Handle<Ball> clone) {
     co_await Engine::WaitForSeconds{0.1f};
     if (clone)
         if (Engine::Collider* c = clone->GetCollider()) c->SetEnabled(true);
+    std::erase_if(_waiting, [&clone](const Engine::Handle<Ball>& h) { return !h || h.Get() == clone.Get(); });
     _isDisabled = false;
 }
 

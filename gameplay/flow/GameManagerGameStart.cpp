@@ -6,8 +6,7 @@
 #include "platform/text/Log.h"
 #include "screens/transition/TransitionController.h"
 #include "template/LevelManager.h"
-#include "template/stats/StatsWrapper.h"
-#include "template/stats/TrackId.h"
+#include "template/stats/GameEvents.h"
 
 namespace Scorvale {
 
@@ -42,7 +41,7 @@ void GameManagerGameStart::GameStart() {
         levelManager->LoadLevel(saveBox.levelIndex);
     else
         levelManager->LoadRandom();
-    Kestrune::StatsWrapper::Track(Kestrune::TrackId::GameStarted);
+    Kestrune::GameEvents::GameStarted();
 }
 
 }  // namespace Scorvale

@@ -1,12 +1,11 @@
 #include "gameplay/flow/GameManagerLevel.h"
 
-#include "gameplay/flow/FlowScreens.h"
 #include "gameplay/fighters/DuelServices.h"
 #include "gameplay/flow/FlowSave.h"
-#include "utilities/camera/CameraController.h"
+#include "gameplay/flow/FlowScreens.h"
 #include "screens/transition/TransitionController.h"
-#include "template/stats/StatsWrapper.h"
-#include "template/stats/TrackId.h"
+#include "template/stats/GameEvents.h"
+#include "utilities/camera/CameraController.h"
 
 namespace Scorvale {
 
@@ -24,7 +23,7 @@ void GameManagerLevel::LevelPrepared() {
     if (auto* transition = FlowScreen<Screens::TransitionController>("TransitionController")) transition->Hide();
     if (GameManager* hub = Hub()) hub->EventShowLevelingView.Invoke();
     if (auto* cameras = DuelServices::Cameras()) cameras->SwitchCamera(Utilities::VirtualCameraName::Wait);
-    Kestrune::StatsWrapper::Track(Kestrune::TrackId::LevelStart, "level", LoadFlowSaveBox().displayLevelIndex);
+    Kestrune::GameEvents::LevelStart(LoadFlowSaveBox().displayLevelIndex);
 }
 
 }  // namespace Scorvale

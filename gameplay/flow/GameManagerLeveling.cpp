@@ -14,8 +14,7 @@
 #include "screens/leveling/LevelingController.h"
 #include "screens/lobby/LobbyController.h"
 #include "screens/matchmaking/MatchMakingController.h"
-#include "template/stats/StatsWrapper.h"
-#include "template/stats/TrackId.h"
+#include "template/stats/GameEvents.h"
 #include "template/SaveBoxLoader.h"
 #include "utilities/settings/ServiceLookup.h"
 #include "utilities/settings/Settings.h"
@@ -150,7 +149,6 @@ void GameManagerLeveling::StartLevel(bool success) {
         hud->SetCurrentLevel(saveBox.displayLevelIndex);
         hud->SetNextLevel(saveBox.displayLevelIndex + 1);
     }
-    Kestrune::StatsWrapper::Track(Kestrune::TrackId::LevelStart, "level", saveBox.displayLevelIndex);
     GameManager* hub = Hub();
     if (_needShowTutorial) {
         if (auto* lobby = FlowScreen<Screens::LobbyController>("LobbyController")) lobby->Show();
@@ -159,6 +157,9 @@ void GameManagerLeveling::StartLevel(bool success) {
         return;
     }
     if (hub) hub->CallEventStartLevel();
+    Kestrune::GameEvents::LevelStart(saveBox.displayLevelIndex);
+    _needShowTutorial = false;
+    if (GameManager* hub = Hub()) hub->CallEventStartLevel();
 }
 
 void GameManagerLeveling::ChangeEnemyStats() {
@@ -175,7 +176,7 @@ void GameManagerLeveling::Upgrade(const std::shared_ptr<UpgradeData>& track, con
     ChangeEnemyStats();
     hub->CallEventMoneyChange(-track->GetNextLevelPrice());
     track->SetCurrentLevel(track->CurrentLevel() + 1);
-    Kestrune::StatsWrapper::Track(Kestrune::TrackId::Upgrade, name, track->CurrentLevel());
+    Kestrune::GameEvents::Upgrade(name, track->CurrentLevel());
     if (auto sounds = Utilities::ResolveOptional<Ruvo::SoundManager>()) sounds->PlayAudioClip(UPGRADE_SOUND, 1);
     RefreshUI();
 }

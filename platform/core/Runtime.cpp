@@ -25,6 +25,7 @@ struct Runtime::RoutineEntry {
     std::uint64_t parent = 0;  // entry waiting on this one
     bool finished = false;
     bool stopped = false;
+    bool paused = false;
 };
 
 Runtime::Runtime() : _scenes(std::make_unique<SceneState>()), _previous(g_current) {
@@ -292,6 +293,34 @@ void Runtime::StopRoutine(RoutineHandle handle) {
         }
 }
 
+void Runtime::SetRoutinePaused(RoutineHandle handle, bool paused) {
+    for (auto& e : _routines)
+        if (e->id == handle.id && e->paused != paused) {
+            e->paused = paused;
+            _pausedRoutines += paused ? 1 : -1;
+        }
+}
+
+bool Runtime::IsRoutinePaused(RoutineHandle handle) const {
+    for (const auto& e : _routines)
+        if (e->id == handle.id) return e->paused;
+    return false;
+}
+
+bool Runtime::PausedChain(const RoutineEntry& entry) const {
+    // A child routine runs on behalf of the routine waiting on it (its parent).
+    const RoutineEntry* e = &entry;
+    for (int depth = 0; e && depth < 256; ++depth) {
+        if (e->paused) return true;
+        if (e->parent == 0) return false;
+        const RoutineEntry* next = nullptr;
+        for (const auto& r : _routines)
+            if (r->id == e->parent) next = r.get();
+        e = next;
+    }
+    return false;
+}
+
 void Runtime::StopRoutinesOf(const Component* owner) {
     for (auto& e : _routines)
         if (e->owner == owner) e->stopped = true;
@@ -356,13 +385,15 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
             e.stopped = true;
             continue;
         }
+        if (_pausedRoutines > 0 && PausedChain(e)) continue;
         const Detail::WaitState& w = e.coroutine.promise().wait;
         const bool due = endOfFrame ? w.kind == Detail::WaitKind::EndOfFrame : RoutineDue(e);
         if (due) Resume(i);
     }
     // Drop what ended; frames are destroyed here, never while they run.
-    std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& e) {
+    std::erase_if(_routines, [this](const std::unique_ptr<RoutineEntry>& e) {
         if (!(e->finished || e->stopped)) return false;
+        if (e->paused) --_pausedRoutines;
         e->coroutine.destroy();
         return true;
     });

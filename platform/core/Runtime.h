@@ -133,6 +133,10 @@ public:
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopRoutinesOf(const Component* owner);
+    // A paused routine (and every routine it waits on) is not resumed, even when its wait is
+    // due; it goes on from where it was once unpaused. Its timed waits keep counting meanwhile.
+    void SetRoutinePaused(RoutineHandle handle, bool paused);
+    [[nodiscard]] bool IsRoutinePaused(RoutineHandle handle) const;
     std::uint64_t StartChildRoutine(Detail::RoutinePromise& parent, Routine child);
     [[nodiscard]] std::size_t RoutineCount() const;
 
@@ -146,6 +150,7 @@ private:
     void RunStarts();
     void ResumeRoutines(bool endOfFrame);
     bool RoutineDue(const RoutineEntry& entry) const;
+    bool PausedChain(const RoutineEntry& entry) const;
     void Resume(std::size_t index);
     void FreeDestroyed();
     void AdvanceSceneOperations();
@@ -170,6 +175,7 @@ private:
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
     std::uint64_t _nextRoutineId = 0;
+    int _pausedRoutines = 0;  // the pause test is skipped while none is paused
     RoutineEntry* _running = nullptr;
     std::unique_ptr<SceneState> _scenes;
     Runtime* _previous = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderScene.h"
 
+#include "platform/render/DebugDraw.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -61,6 +63,9 @@ RenderList RenderScene::Collect(const Camera* camera) {
     SortFarToNear(out.meshes);
     SortFarToNear(out.lines);
     SortFarToNear(out.particles);
+    // Development lines come last, so they are seen over everything they cross.
+    if (DebugDraw::Enabled())
+        for (const DebugLine& l : DebugDraw::Lines()) out.lines.push_back({{l.from, l.to}, 0, l.color, 0});
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -19,12 +20,15 @@
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/rounds/GameStats.h"
 #include "gameplay/rounds/LevelManagerMaster.h"
+#include "gameplay/field/BlockMaster.h"
 #include "gameplay/shooter/Ball.h"
+#include "gameplay/shooter/ShootAI.h"
 #include "gameplay/shooter/ShootAim.h"
 #include "gameplay/shooter/ShootMaster.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/text/CaptureSink.h"
 #include "utilities/camera/CameraController.h"
@@ -41,6 +45,7 @@ struct DuelRun {
     int battles = 0;
     int errors = 0;
     bool sawBattleCamera = false, cameraBackToGame = false;
+    int opponentShots = 0, opponentShotsAtACandidate = 0;
 };
 
 class Duel : public ::testing::Test {
@@ -102,6 +107,27 @@ protected:
                 trace << (isPlayer ? "  player" : "  enemy") << " -" << amount << " = " << health->Health() << "\n";
             });
         }
+        // The opponent's aim: at the start of its turn its five candidate blocks, at its shot the
+        // launcher's angle, which must point at one of them (within its aim error).
+        ShootMaster* launcher = Engine::FindObjectOfType<ShootMaster>();
+        auto* ai = launcher ? launcher->GetComponent<ShootAI>() : nullptr;
+        std::vector<float> candidateAngles;
+        level->EventStartRound.Subscribe([&] {
+            candidateAngles.clear();
+            if (!ai || level->CurrentTurn() != RoundTurn::Enemy) return;
+            for (BlockMaster* block : ai->Candidates()) candidateAngles.push_back(ai->AimAt(*block, 0).EulerAngles().z);
+        });
+        if (launcher)
+            launcher->EventShootStart.Subscribe([&] {
+                if (level->CurrentTurn() != RoundTurn::Enemy) return;
+                ++run.opponentShots;
+                const float z = launcher->GetTransform().EulerAngles().z;
+                for (float a : candidateAngles)
+                    if (std::fabs(Engine::Mathf::DeltaAngle(a, z)) <= 0.25f) {
+                        ++run.opponentShotsAtACandidate;
+                        break;
+                    }
+            });
         auto* cameras = Utilities::ResolveOptional<Utilities::CameraController>().Get();
         Engine::Random aims(seed);
         ShootMaster* shooter = Engine::FindObjectOfType<ShootMaster>();
@@ -165,6 +191,8 @@ TEST_F(Duel, TurnsAlternateUntilAFighterDiesTheSameWayTwiceUnderOneSeed) {
     EXPECT_GE(first.battles, 2) << first.trace;
     EXPECT_NE(first.trace.find("battle 1:"), std::string::npos) << first.trace;
     EXPECT_NE(first.trace.find("battle 2:"), std::string::npos) << "the opponent took turns\n" << first.trace;
+    EXPECT_GE(first.opponentShots, 1);
+    EXPECT_EQ(first.opponentShotsAtACandidate, first.opponentShots) << "each opponent shot aims at one of its five best blocks";
     EXPECT_TRUE(first.sawBattleCamera);
     EXPECT_TRUE(first.cameraBackToGame);
     EXPECT_EQ(first.errors, 0);

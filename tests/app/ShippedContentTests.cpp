@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Scene.h"
 #include "template/NameData.h"
+#include "template/ads/AdSettings.h"
+#include "template/stats/StatsSettings.h"
+#include "audio/AudioLibrary.h"
 #include "framework/json/HoxJSON.h"
 #include "platform/content/TextAsset.h"
 
@@ -193,4 +198,89 @@ TEST_F(ShippedContent, TheGameManagerKeepsAWalletThatStartsAtZeroOrMore) {
     EXPECT_EQ(StringMember(*asset, "type"), "IntVariable");
     const Engine::DataValue* initial = Fields(&*asset) ? Fields(&*asset)->Find("initialValue") : nullptr;
     EXPECT_GE(initial ? initial->AsInt() : 0, 0);
+}
+
+// The services' content: no secret in the repository (the analytics key empty, the ad key an
+// obvious placeholder), the configuration items the game reads, and playlists that name only
+// music the libraries hold.
+TEST_F(ShippedContent, TheServicesCarryNoSecretTheirItemsAndPlayableMusic) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    const auto stats = Engine::Resources::Load<Kestrune::StatsSettings>("Kestrune/StatsSettings");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->apiKey.empty());
+    const auto ads = Engine::Resources::Load<Kestrune::AdSettings>("Kestrune/AdSettings");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->sdkKey.size(), 86u);
+    EXPECT_TRUE(std::all_of(ads->sdkKey.begin(), ads->sdkKey.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_EQ(ads->sdkKey.rfind("PLACEHOLDER", 0), 0u) << "the shipped ad key must be an obvious placeholder";
+
+    std::string error;
+    std::vector<std::string> items, playlist;
+    for (const char* scene : {"Start", "Level1"}) {
+        const auto doc = Engine::DataValue::Parse(ReadText(assets / "Scenes" / (std::string(scene) + ".json")), error);
+        ASSERT_TRUE(doc) << error;
+        const Engine::DataValue* objects = doc->Find("objects");
+        for (std::size_t i = 0; objects && i < objects->Size(); ++i) {
+            if (const Engine::DataValue* config = Fields(ComponentOf((*objects)[i], "RemoteConfig")))
+                if (const Engine::DataValue* list = config->Find("configs"))
+                    for (std::size_t k = 0; k < list->Size(); ++k) items.push_back(StringMember((*list)[k], "name"));
+            if (const Engine::DataValue* music = Fields(ComponentOf((*objects)[i], "SceneMusic")))
+                if (const Engine::DataValue* names = music->Find("musicNames"))
+                    for (std::size_t k = 0; k < names->Size(); ++k) playlist.push_back((*names)[k].AsString());
+        }
+    }
+    for (const char* name : {"InterDebrief", "InterSetup", "InterFromLvl", "InterShow", "BannerShow"})
+        EXPECT_NE(std::find(items.begin(), items.end(), name), items.end()) << name;
+    ASSERT_FALSE(playlist.empty()) << "no scene plays music";
+    const auto library = Engine::Resources::Load<Ruvo::AudioLibrary>("Audio/Libraries/MusicLibrary");
+    ASSERT_NE(library, nullptr);
+    for (const std::string& name : playlist) EXPECT_TRUE(library->ContainMusic(name)) << name;
+}
+
+namespace {
+const Engine::DataValue* ChildNamed(const Engine::DataValue& object, std::string_view name) {
+    const Engine::DataValue* children = object.Find("children");
+    for (std::size_t i = 0; children && i < children->Size(); ++i)
+        if (StringMember((*children)[i], "name") == name) return &(*children)[i];
+    return nullptr;
+}
+}  // namespace
+
+// A player tells the kinds of block apart without their colour: every design draws a symbol on
+// its face, no two kinds draw the same one, and a breakable plain block draws one number per hit
+// point it can have.
+TEST_F(ShippedContent, EveryBlockKindCarriesASymbolOfItsOwn) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    std::map<std::string, std::string> kindBySymbol;
+    int designs = 0;
+    for (const auto& entry : fs::directory_iterator(assets / "Gameplay" / "Blocks")) {
+        std::string error;
+        const auto block = Engine::DataValue::Parse(ReadText(entry.path()), error);
+        ASSERT_TRUE(block) << entry.path() << ": " << error;
+        const Engine::DataValue* root = block->Find("root");
+        ASSERT_NE(root, nullptr);
+        ++designs;
+        const std::string name = entry.path().stem().string();
+        const auto data = Engine::DataValue::Parse(ReadText(assets / "Gameplay" / "BlockData" / (name + ".json")), error);
+        ASSERT_TRUE(data) << name << ": " << error;
+        const Engine::DataValue* fields = Fields(&*data);
+        ASSERT_NE(fields, nullptr);
+        const std::string kind = StringMember(*fields, "blockType") +
+                                 (fields->Find("isCantDestroy") && fields->Find("isCantDestroy")->AsBool() ? "/cant" : "");
+        const Engine::DataValue* symbol = ChildNamed(*root, "Symbol");
+        ASSERT_NE(symbol, nullptr) << name << " draws no symbol";
+        const Engine::DataValue* pieces = symbol->Find("children");
+        ASSERT_TRUE(pieces && pieces->Size() > 0) << name << " draws an empty symbol";
+        std::string signature;
+        for (std::size_t i = 0; i < pieces->Size(); ++i) signature += StringMember((*pieces)[i], "name") + ",";
+        if (kind == "Normal") {
+            const std::size_t points = fields->Find("healthMaterials")->Size();
+            for (std::size_t n = 1; n <= points; ++n)
+                EXPECT_NE(ChildNamed(*symbol, "Hp" + std::to_string(n)), nullptr) << name << " lacks the number " << n;
+            signature = "hit points";
+        }
+        const auto [it, fresh] = kindBySymbol.emplace(signature, kind);
+        EXPECT_TRUE(fresh || it->second == kind) << name << " draws the symbol of " << it->second;
+    }
+    EXPECT_GE(designs, 9);
 }

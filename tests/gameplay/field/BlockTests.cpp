@@ -51,6 +51,30 @@ TEST_F(BlockTests, ThreeHitPointsShowEachMaterialAndScoreEveryHit) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(BlockTests, OnlyTheNumberOfTheHitPointsLeftShows) {
+    auto data = Data(BlockType::Normal, 3, 1);
+    BlockMaster* block = MakeBlock(data, {0, 0, 0});
+    Engine::SceneObject* symbol = Engine::SceneObject::Create("Symbol", &block->GetTransform());
+    std::vector<Engine::SceneObject*> numbers;
+    for (int n = 1; n <= 3; ++n)
+        numbers.push_back(Engine::SceneObject::Create("Hp" + std::to_string(n), &symbol->GetTransform()));
+    Activate(block);
+    runtime.RunFrames(1);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (Engine::SceneObject* n : numbers) out.push_back(n->ActiveSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    Ball* ball = FarBall();
+    Hit(block, ball);
+    runtime.RunSeconds(0.25f);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    Hit(block, ball);
+    runtime.RunSeconds(0.25f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(BlockTests, IndestructibleBlockScoresEveryHitAndKeepsItsMaterial) {
     auto data = Data(BlockType::Normal, 1, 3, true);
     BlockMaster* block = MakeBlock(data, {0, 0, 0});
@@ -252,6 +276,26 @@ TEST_F(BlockTests, BehaviourActsOnlyForItsOwnKind) {
 }
 
 // A laser block at the origin facing right, with a block on each side; walls only on the right.
+// A duplicator that goes within the tenth of a second (the field is reset, say) takes its re-arm
+// routine with it: the copy must not be left without a collider, falling through everything and
+// never caught.
+TEST_F(BlockTests, ACopyGetsItsColliderWhenItsDuplicatorGoesFirst) {
+    BlockMaster* block = MakeBlock(Data(BlockType::Duplicator, 9), {0, 0, 0});
+    AddBehaviour<BlockDuplicator>(block);
+    Activate(block);
+    Ball* ball = FarBall({2, -3, 0});
+    runtime.RunFrames(1);
+    Hit(block, ball);
+    ASSERT_EQ(hub->Balls().size(), 2u);
+    Ball* clone = hub->Balls()[1].Get();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->GetCollider()->Enabled());
+    Engine::Destroy(&block->GetSceneObject());
+    EXPECT_TRUE(clone->GetCollider()->Enabled());
+    runtime.RunSeconds(0.2f);
+    EXPECT_TRUE(clone->GetCollider()->Enabled());
+}
+
 class LaserTests : public BlockTests {
 protected:
     Engine::SceneObject* Wall(float x) {
