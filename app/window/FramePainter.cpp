@@ -8,6 +8,7 @@
 
 #include "app/window/PrimitiveMeshes.h"
 #include "app/window/UIPainter.h"
+#include "platform/render/Camera.h"
 
 namespace Scorvale::Window {
 
@@ -90,7 +91,7 @@ bool FramePainter::HasFont() const { return _ui->HasFont(); }
 
 void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width,
                          int height) {
-    const SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Color::Black());
+    const SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Engine::Camera::DefaultBackground());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(_renderer);

@@ -163,6 +163,9 @@ UIDrawItem Label(std::string text, Rect rect, UITextAlignment alignment = UIText
 class OffscreenUI : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(target.Ok()) << target.Error(); }
+    // Where nothing is drawn and there is no camera (the start scene has none), the game's sky
+    // shows, not black: the first picture is already the game's.
+    static Color32 Sky() { return Engine::Camera::DefaultBackground(); }
     // Lit (non-black) pixels inside and outside a rectangle (screen pixels, bottom-left origin).
     void CountLit(Rect inside, int& in, int& out) const {
         in = out = 0;
@@ -181,8 +184,8 @@ TEST_F(OffscreenUI, SpritesUseScreenPixelsFromTheBottomLeftInDrawOrder) {
     target.Paint(RenderList{}, {Box({10, 20, 30, 40}, Color::Green()), Box({25, 30, 10, 10}, Color::Red())});
     EXPECT_EQ(target.PixelAt(12, 22), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(target.PixelAt(38, 58), (Color32{0, 255, 0, 255}));
-    EXPECT_EQ(target.PixelAt(41, 22), (Color32{0, 0, 0, 255}));
-    EXPECT_EQ(target.PixelAt(12, 61), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(41, 22), Sky());
+    EXPECT_EQ(target.PixelAt(12, 61), Sky());
     EXPECT_EQ(target.PixelAt(30, 35), (Color32{255, 0, 0, 255}));
 }
 
@@ -190,7 +193,7 @@ TEST_F(OffscreenUI, UnnamedSpritesDrawOnlyWhenAsked) {
     UIDrawItem image = Box({0, 0, 50, 50}, Color::Blue());
     image.sprite.clear();
     target.Paint(RenderList{}, {image});
-    EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(25, 25), Sky());
     image.drawWhenMissing = true;
     target.Paint(RenderList{}, {image});
     EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 255, 255}));
@@ -214,7 +217,7 @@ TEST_P(OffscreenFill, ShowsOnlyTheFilledPart) {
     target.Paint(RenderList{}, {bar});
     const Vector2 f = GetParam().filled, e = GetParam().empty;
     EXPECT_EQ(target.PixelAt(50 + static_cast<int>(f.x), 50 + static_cast<int>(f.y)).r, 255);
-    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(e.x), 50 + static_cast<int>(e.y)).r, 0);
+    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(e.x), 50 + static_cast<int>(e.y)), Sky());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +236,7 @@ TEST_F(OffscreenUI, RotatedSpritesTurnAboutTheirCentre) {
     bar.rotation = 90;
     target.Paint(RenderList{}, {bar});
     EXPECT_EQ(target.PixelAt(150, 140).r, 255);  // now upright through the centre
-    EXPECT_EQ(target.PixelAt(110, 105).r, 0);
+    EXPECT_EQ(target.PixelAt(110, 105), Sky());
 }
 
 TEST_F(OffscreenUI, ClippedItemsDrawOnlyInsideTheClip) {
