@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     }
 #endif
     if (options.headless) GameApp::InstallStopSignals();
+#ifdef SCORVALE_HAS_WINDOW
+    if (!options.headless) PrepareWindow();
+#endif
     GameApp app(options);
     if (!app.Start()) return 1;
 #ifdef SCORVALE_HAS_WINDOW

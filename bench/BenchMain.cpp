@@ -1,11 +1,16 @@
 // The benchmark binary's entry: runs the benchmarks (quietly; one line per case on stderr as it
 // goes) and prints the table of goals. --benchmark_filter picks cases as usual; --verbose adds
-// Google Benchmark's own output. Exits 1 when a goal is not met.
+// Google Benchmark's own output. Rows measured outside this process (start-up, by
+// scripts/first_frame.py) join the table from the tab-separated file SCORVALE_BENCH_EXTRA_ROWS
+// names. Exits 1 when a goal is not met.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,28 @@ std::string Number(double value, const std::string& unit) {
     else
         std::snprintf(text, sizeof text, "%.3f", value);
     return unit.empty() ? std::string(text) : std::string(text) + " " + unit;
+}
+
+// name, figure, q1, q3, unit, "<=" or ">=", limit, check, passed (1 or 0); tab-separated.
+void AddRowsFrom(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+        if (cells.size() < 9) continue;
+        Bench::Row row;
+        row.name = cells[0];
+        row.figure = std::atof(cells[1].c_str());
+        row.low = std::atof(cells[2].c_str());
+        row.high = std::atof(cells[3].c_str());
+        row.unit = cells[4];
+        row.goal = cells[5] == ">=" ? Bench::AtLeast(std::atof(cells[6].c_str())) : Bench::AtMost(std::atof(cells[6].c_str()));
+        row.check = cells[7];
+        row.checkPassed = cells[8] == "1";
+        Bench::AddRow(row);
+    }
 }
 
 void PrintTable(const std::vector<Bench::Row>& rows) {
@@ -89,6 +116,7 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks(&progress);
     benchmark::Shutdown();
     std::fflush(stderr);
+    if (const char* extra = std::getenv("SCORVALE_BENCH_EXTRA_ROWS"); extra && *extra) AddRowsFrom(extra);
     const auto& rows = Bench::Rows();
     PrintTable(rows);
     const auto missed = std::count_if(rows.begin(), rows.end(), [](const Bench::Row& r) { return !r.Met(); });

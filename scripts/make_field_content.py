@@ -16,18 +16,22 @@ BALL_LAYER = 7
 TARGET_LAYER = 8
 
 # name: (blockType, isCantDestroy, score, aiPriority, colours, bouncePower, behaviour components)
-GREY = [0.55, 0.55, 0.6, 1]
+# Colours come from a palette chosen to stay apart under every common colour-vision deficiency
+# (Okabe and Ito); every kind also carries its own symbol, so none is told apart by colour alone.
+# A plain block's colours run from light (one hit point left) to dark (three).
+YELLOW, ORANGE, VERMILLION = [0.94, 0.89, 0.26, 1], [0.9, 0.62, 0.0, 1], [0.84, 0.37, 0.0, 1]
+STEEL = [0.55, 0.57, 0.62, 1]
 DESIGNS = {
-    "Normal1": ("Normal", False, 1, 0, [[0.3, 0.75, 0.4, 1]], 0, []),
-    "Normal2": ("Normal", False, 1, 0, [[0.3, 0.75, 0.4, 1], [0.95, 0.8, 0.2, 1]], 0, []),
-    "Normal3": ("Normal", False, 2, 1, [[0.3, 0.75, 0.4, 1], [0.95, 0.8, 0.2, 1], [0.9, 0.3, 0.25, 1]], 0, []),
-    "Indestructible": ("Normal", True, 1, 0, [GREY], 0, []),
-    "Bouncer": ("Bouncer", False, 1, 2, [[0.2, 0.6, 1, 1], [0.4, 0.8, 1, 1]], 2.5, ["BlockBouncer"]),
-    "Duplicator": ("Duplicator", False, 2, 3, [[0.8, 0.4, 1, 1], [0.9, 0.6, 1, 1]], 0, ["BlockDuplicator"]),
-    "ResetField": ("ResetField", False, 1, 0, [[1, 0.5, 0.1, 1]], 0, ["BlockResetField"]),
-    "Teleport": ("Teleport", True, 1, 1, [[0.1, 0.9, 0.9, 1]], 0, ["BlockTeleport"]),
-    "Laser": ("Laser", False, 3, 4, [[1, 0.15, 0.3, 1], [1, 0.45, 0.55, 1]], 0, ["BlockLaser"]),
-    "GiantBall": ("GiantBall", False, 1, 2, [[1, 0.9, 0.4, 1]], 0, ["BlockGiantBall"]),
+    "Normal1": ("Normal", False, 1, 0, [YELLOW], 0, []),
+    "Normal2": ("Normal", False, 1, 0, [YELLOW, ORANGE], 0, []),
+    "Normal3": ("Normal", False, 2, 1, [YELLOW, ORANGE, VERMILLION], 0, []),
+    "Indestructible": ("Normal", True, 1, 0, [STEEL], 0, []),
+    "Bouncer": ("Bouncer", False, 1, 2, [[0.62, 0.83, 0.96, 1], [0.34, 0.71, 0.91, 1]], 2.5, ["BlockBouncer"]),
+    "Duplicator": ("Duplicator", False, 2, 3, [[0.9, 0.7, 0.82, 1], [0.8, 0.47, 0.65, 1]], 0, ["BlockDuplicator"]),
+    "ResetField": ("ResetField", False, 1, 0, [[0.93, 0.93, 0.9, 1]], 0, ["BlockResetField"]),
+    "Teleport": ("Teleport", True, 1, 1, [[0.2, 0.17, 0.32, 1]], 0, ["BlockTeleport"]),
+    "Laser": ("Laser", False, 3, 4, [[0.3, 0.6, 0.82, 1], [0.0, 0.45, 0.7, 1]], 0, ["BlockLaser"]),
+    "GiantBall": ("GiantBall", False, 1, 2, [[0.0, 0.62, 0.45, 1]], 0, ["BlockGiantBall"]),
 }
 BLOCK_SIZE = [0.5, 0.25, 0.5]
 
@@ -45,6 +49,96 @@ def block_data(name):
     return {"kind": "asset", "type": "BlockData", "fields": {
         "blockType": kind, "isCantDestroy": cant, "score": score, "aiPriority": prio,
         "healthMaterials": colours, "bouncePower": power}}
+
+
+def part(name, mesh, position, scale, colour, angle=0.0):
+    """One drawn piece of a symbol or a shading strip (no collider)."""
+    o = {"name": name, "position": position, "scale": scale,
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": mesh, "color": colour}}]}
+    if angle:
+        o["rotation"] = [0, 0, angle]
+    return o
+
+
+INK, LIGHT = [0.08, 0.08, 0.12, 1], [1, 1, 1, 1]
+# Seven-segment digits, in world units, for the hit points of a plain block.
+DIGIT_H, DIGIT_W, STROKE = 0.17, 0.1, 0.032
+SEGMENTS = {"a": (0, 0.5, 1), "g": (0, 0, 1), "d": (0, -0.5, 1),
+            "f": (-0.5, 0.25, 0), "b": (0.5, 0.25, 0), "e": (-0.5, -0.25, 0), "c": (0.5, -0.25, 0)}
+DIGITS = {1: "bc", 2: "abged", 3: "abgcd"}
+
+
+def digit(n):
+    pieces = []
+    for seg in DIGITS[n]:
+        x, y, horizontal = SEGMENTS[seg]
+        size = [DIGIT_W + STROKE, STROKE, 1] if horizontal else [STROKE, DIGIT_H / 2 + STROKE, 1]
+        pieces.append(part(seg, "Quad", [round(x * DIGIT_W, 4), round(y * DIGIT_H, 4), 0], size, INK))
+    return pieces
+
+
+def ring(name, radius, count, size, colour, gap=0):
+    """Dots around a circle; `gap` leaves that many out at the top right."""
+    import math
+    out = []
+    for k in range(gap, count):
+        a = math.radians(90 - 360.0 * k / count)
+        out.append(part("%s%d" % (name, k), "Sphere", [round(radius * math.cos(a), 4), round(radius * math.sin(a), 4), 0],
+                        [size, size, 0.01], colour))
+    return out
+
+
+def symbol_parts(name):
+    """What a block of this design shows on its face, in world units around its centre. A plain
+    block shows its hit points as a digit ("Hp1".."Hp3", the block switches them as it loses
+    them); every other kind carries a picture of what it does."""
+    _, cant, _, _, colours, _, _ = DESIGNS[name]
+    if name.startswith("Normal"):
+        return [{"name": "Hp%d" % n, "children": digit(n)} for n in range(1, len(colours) + 1)]
+    if name == "Indestructible":  # a riveted steel plate
+        rivets = [part("Rivet%d" % k, "Sphere", [x, y, 0], [0.045, 0.045, 0.01], [0.3, 0.32, 0.36, 1])
+                  for k, (x, y) in enumerate([(-0.19, 0.075), (0.19, 0.075), (-0.19, -0.075), (0.19, -0.075)])]
+        grooves = [part("Groove%d" % k, "Quad", [0, y, 0], [0.28, 0.018, 1], [0.36, 0.38, 0.42, 1]) for k, y in enumerate([0.03, -0.03])]
+        return rivets + grooves
+    if name == "Bouncer":  # two chevrons pointing up
+        out = []
+        for k, y in enumerate([0.045, -0.045]):
+            out.append(part("ChevronL%d" % k, "Quad", [-0.042, y, 0], [0.11, STROKE, 1], INK, 38))
+            out.append(part("ChevronR%d" % k, "Quad", [0.042, y, 0], [0.11, STROKE, 1], INK, -38))
+        return out
+    if name == "Duplicator":  # one square becoming two
+        return [part("Back", "Quad", [-0.04, 0.03, 0], [0.1, 0.1, 1], [0.35, 0.12, 0.28, 1]),
+                part("Front", "Quad", [0.04, -0.03, 0.002], [0.1, 0.1, 1], INK),
+                part("PlusH", "Quad", [0.04, -0.03, -0.004], [0.06, 0.018, 1], LIGHT),
+                part("PlusV", "Quad", [0.04, -0.03, -0.004], [0.018, 0.06, 1], LIGHT)]
+    if name == "GiantBall":  # a small ball and a big one
+        return [part("Small", "Sphere", [-0.12, -0.03, 0], [0.06, 0.06, 0.01], LIGHT),
+                part("Arrow", "Quad", [-0.055, -0.01, 0], [0.05, 0.018, 1], LIGHT, 20),
+                part("Big", "Sphere", [0.06, 0.0, 0], [0.17, 0.17, 0.01], LIGHT)]
+    if name == "Laser":  # an emitter with its beam
+        return [part("Beam", "Quad", [0, 0, 0], [0.4, 0.022, 1], LIGHT),
+                part("Emitter", "Sphere", [0, 0, -0.002], [0.1, 0.1, 0.01], LIGHT),
+                part("Core", "Sphere", [0, 0, -0.004], [0.045, 0.045, 0.01], [1, 0.25, 0.2, 1])]
+    if name == "ResetField":  # a circular arrow
+        return ring("Arc", 0.07, 10, 0.036, INK, gap=2) + [
+            part("HeadA", "Quad", [0.03, 0.08, 0], [0.05, 0.02, 1], INK, -45),
+            part("HeadB", "Quad", [0.03, 0.05, 0], [0.05, 0.02, 1], INK, 45)]
+    if name == "Teleport":  # a portal: rings around a bright core
+        return ring("Outer", 0.085, 12, 0.03, LIGHT) + ring("Inner", 0.045, 8, 0.024, [0.62, 0.83, 0.96, 1]) + [
+            part("Core", "Sphere", [0, 0, 0], [0.03, 0.03, 0.01], LIGHT)]
+    return []
+
+
+def block_look():
+    """Depth for every block face: a light from the top left, so a bright top edge, darker right
+    and bottom edges and a soft shadow behind, down and to the right (block-local units)."""
+    return [
+        part("Shadow", "Quad", [0.09, -0.3, 0.6], [1.0, 1.0, 1], [0, 0, 0, 0.3]),
+        part("Highlight", "Quad", [0, 0.39, -0.51], [0.96, 0.14, 1], [1, 1, 1, 0.4]),
+        part("LeftEdge", "Quad", [-0.465, 0, -0.51], [0.05, 0.8, 1], [1, 1, 1, 0.18]),
+        part("BottomEdge", "Quad", [0, -0.4, -0.51], [0.96, 0.16, 1], [0, 0, 0, 0.28]),
+        part("RightEdge", "Quad", [0.465, 0, -0.51], [0.06, 0.8, 1], [0, 0, 0, 0.2]),
+    ]
 
 
 def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
@@ -70,6 +164,10 @@ def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
              "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
                             {"type": "BlockCollisions"}, {"type": "BlockDestroyDuplicate"}]},
             {"id": oid + "_dir", "name": "Direction", "rotation": [0, 0, round(facing - tilt, 3)]},
+        ] + block_look() + [
+            # Undoes the block's own scale, so the symbol is drawn in world units.
+            {"name": "Symbol", "position": [0, 0, -0.53], "scale": [round(1 / s, 4) for s in BLOCK_SIZE],
+             "children": symbol_parts(name)},
         ]}
     if tilt:
         root["rotation"] = [0, 0, tilt]

@@ -90,17 +90,7 @@ bool GameApp::Start() {
     Engine::Screen::SetSize(_options.width, _options.height);
     // Every content type and every service slot of the start-up object is filled here, before
     // the start scene (whose Game walks the slots as it is created) loads.
-    Engine::RegisterUITypes();
-    Hoxmire::RegisterFrameworkTypes();
-    Kestrune::RegisterTemplateTypes();
-    Kestrune::RegisterTemplateTypesLevels();
-    Ruvo::RegisterAudioTypes();
-    Scorvale::Utilities::RegisterUtilitiesTypes();
-    Scorvale::Utilities::RegisterUtilitiesTypesPools();
-    Scorvale::Screens::RegisterScreensTypes();
-    Scorvale::RegisterGameplayTypes();
-    Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
-    Scorvale::RegisterGameplayServices();
+    RegisterContentTypes();
     RegisterConsoleCommands();
     std::string tried;
     const auto assetsDir = App::FindAssetsDir(_options.assetsDir, App::ExecutableDir(), SCORVALE_ASSETS_DIR, &tried);
@@ -159,6 +149,20 @@ int GameApp::RunHeadless() {
         }
     }
     return 0;
+}
+
+void GameApp::RegisterContentTypes() {
+    Engine::RegisterUITypes();
+    Hoxmire::RegisterFrameworkTypes();
+    Kestrune::RegisterTemplateTypes();
+    Kestrune::RegisterTemplateTypesLevels();
+    Ruvo::RegisterAudioTypes();
+    Scorvale::Utilities::RegisterUtilitiesTypes();
+    Scorvale::Utilities::RegisterUtilitiesTypesPools();
+    Scorvale::Screens::RegisterScreensTypes();
+    Scorvale::RegisterGameplayTypes();
+    Scorvale::RegisterGameplayFieldTypes();  // also the physics and drawing types
+    Scorvale::RegisterGameplayServices();
 }
 
 void GameApp::BeforeFrame() {

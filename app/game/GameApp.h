@@ -32,6 +32,9 @@ public:
     // With --autoplay, queues the self-playing side's pointer events; front ends call it before
     // each frame.
     void BeforeFrame();
+    // Registers every layer's content types and the start-up object's services, lowest layer
+    // first (Start does; tools and fuzzers that read the game's content call it themselves).
+    static void RegisterContentTypes();
     // The --digest line of the state now.
     [[nodiscard]] std::string DigestLine();
 

@@ -33,6 +33,22 @@ struct Placer {
 };
 }  // namespace
 
+namespace {
+// Whether the fill is the whole rectangle (four corners, nothing cut off).
+bool CoversRect(const std::vector<Vector2>& fill, const Engine::Rect& r) {
+    if (fill.size() != 4) return false;
+    constexpr float Slack = 0.01f;
+    int corners = 0;  // bit per corner seen
+    for (Vector2 p : fill) {
+        const bool left = std::fabs(p.x - r.XMin()) < Slack, right = std::fabs(p.x - r.XMax()) < Slack;
+        const bool bottom = std::fabs(p.y - r.YMin()) < Slack, top = std::fabs(p.y - r.YMax()) < Slack;
+        if ((!left && !right) || (!bottom && !top)) return false;
+        corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+    }
+    return corners == 0xF;
+}
+}  // namespace
+
 AtlasPainter::AtlasPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 AtlasPainter::~AtlasPainter() {
@@ -50,7 +66,11 @@ bool AtlasPainter::EnsureTexture() {
         SDL_Log("sprite atlas texture: %s", SDL_GetError());
         return false;
     }
-    SDL_UpdateTexture(_texture, nullptr, atlas.Pixels().data(), atlas.Width() * 4);
+    // Clear at first; each sprite is painted and uploaded when first drawn.
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(atlas.Width()) * static_cast<std::size_t>(atlas.Height()) * 4, 0);
+    SDL_UpdateTexture(_texture, nullptr, clear.data(), atlas.Width() * 4);
+    _uploaded.assign(atlas.Sprites().size(), false);
+    _solid.assign(atlas.Sprites().size(), false);
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     return true;
@@ -65,6 +85,21 @@ bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill
     const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
     const Engine::SpriteInfo* info = atlas.Find(item.sprite);
     if (!info || !EnsureTexture()) return false;
+    const auto index = static_cast<std::size_t>(info - atlas.Sprites().data());
+    if (index < _uploaded.size() && !_uploaded[index]) {
+        atlas.Paint(*info);
+        const SDL_Rect area{info->x, info->y, info->width, info->height};
+        const std::size_t offset = (static_cast<std::size_t>(info->y) * static_cast<std::size_t>(atlas.Width()) + static_cast<std::size_t>(info->x)) * 4;
+        SDL_UpdateTexture(_texture, &area, atlas.Data() + offset, atlas.Width() * 4);
+        _uploaded[index] = true;
+        // Plain opaque white (the tinted rectangles): drawn as filled rectangles where it may.
+        bool solid = true;
+        for (int row = 0; row < info->height && solid; ++row) {
+            const std::uint8_t* p = atlas.Data() + offset + static_cast<std::size_t>(row) * static_cast<std::size_t>(atlas.Width()) * 4;
+            solid = std::all_of(p, p + static_cast<std::size_t>(info->width) * 4, [](std::uint8_t b) { return b == 255; });
+        }
+        _solid[index] = solid;
+    }
     if (fill.size() < 3) return true;
 
     const float aw = static_cast<float>(atlas.Width()), ah = static_cast<float>(atlas.Height());
@@ -76,10 +111,20 @@ bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill
     const Placer place{r.Center(), std::cos(a), std::sin(a), height};
     const SDL_Color colour = ToSdl(item.color);
 
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
     const bool sliced = item.spriteType == Engine::UISpriteType::Sliced &&
                         (info->borderLeft || info->borderRight || info->borderTop || info->borderBottom);
+    if (!sliced && item.rotation == 0 && index < _solid.size() && _solid[index] && CoversRect(fill, r)) {
+        // A whole, upright plain rectangle: much cheaper filled than drawn as textured triangles
+        // for SDL's software renderer (full-screen covers are drawn this way).
+        const SDL_FRect target{r.XMin(), height - r.YMax(), r.width, r.height};
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(_renderer, &target);
+        return true;
+    }
+
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
     if (!sliced) {
         // The filled part (the whole rectangle for plain sprites) with coordinates taken from
         // where each point lies in the rectangle.

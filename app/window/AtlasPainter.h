@@ -1,6 +1,6 @@
 #pragma once
-// Draws UI sprites from the sprite atlas (Engine::SpriteAtlas::Default), uploaded once as a
-// texture: plain sprites stretched over their rectangle, sliced sprites with their borders kept
+// Draws UI sprites from the sprite atlas (Engine::SpriteAtlas::Default), one texture to which
+// each sprite is uploaded when first drawn: plain sprites stretched over their rectangle, sliced sprites with their borders kept
 // (scaled with the screen, so corners keep their look from phone to tablet), filled sprites
 // cropped to the filled part, all tinted by the item's colour and rotated about the centre.
 #include <vector>
@@ -31,6 +31,8 @@ private:
     SDL_Renderer* _renderer;
     SDL_Texture* _texture = nullptr;
     bool _failed = false;
+    std::vector<bool> _uploaded;  // by sprite index
+    std::vector<bool> _solid;     // by sprite index: every pixel opaque white
 };
 
 }  // namespace Scorvale::Window

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string>
 
 #include "platform/audio/AudioMixerOutput.h"
 #include "platform/text/Log.h"
@@ -22,9 +21,14 @@ void WindowAudio::Fill(void* self, unsigned char* stream, int bytes) {
     }
 }
 
-WindowAudio::WindowAudio() {
+WindowAudio::WindowAudio() : _opener([this] { Open(); }) {}
+
+// On the opener thread: only SDL's audio calls, no engine state; the device stays paused (it
+// pulls nothing) until Poll installs it.
+void WindowAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Engine::Log::Info(std::string("No sound device: ") + SDL_GetError());
+        _error = SDL_GetError();
+        _state = State::Failed;
         return;
     }
     SDL_AudioSpec want{}, have{};
@@ -36,18 +40,34 @@ WindowAudio::WindowAudio() {
     want.userdata = this;
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (_device == 0) {
-        Engine::Log::Info(std::string("No sound device: ") + SDL_GetError());
+        _error = SDL_GetError();
+        // The slow part when there is no device: here it holds up only this thread.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _state = State::Failed;
         return;
     }
     _sampleRate = have.freq;
+    _state = State::Open;
+}
+
+void WindowAudio::Poll() {
+    const State state = _state.load();
+    if (state == State::Opening || state == State::Done) return;
+    _opener.join();
+    _state = State::Done;
+    if (state == State::Failed) {
+        Engine::Log::Info("No sound device: " + _error);
+        return;
+    }
     Engine::AudioMixerOutput::SetDevice(this);
+    _installed = true;
     SDL_PauseAudioDevice(_device, 0);
 }
 
 WindowAudio::~WindowAudio() {
+    if (_opener.joinable()) _opener.join();
+    if (_installed) Engine::AudioMixerOutput::SetDevice(nullptr);
     if (_device == 0) return;
-    Engine::AudioMixerOutput::SetDevice(nullptr);
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

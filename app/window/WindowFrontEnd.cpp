@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/window/FramePainter.h"
 #include "app/window/OffscreenRenderer.h"
@@ -15,6 +20,7 @@
 #include "platform/render/RenderScene.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/DebugOverlay.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIDrawItem.h"
 #include "framework/debug/HoxFpsCounter.h"
 
@@ -60,7 +66,7 @@ public:
         : _app(app), _window(window), _renderer(renderer), _painter(renderer) {}
 
     int Run() {
-        Window::WindowAudio audio;
+        Window::WindowAudio audio;  // opens on a thread of its own meanwhile
         UpdateGeometry();
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
@@ -69,11 +75,11 @@ public:
         while (!_quit) {
             PumpEvents();
             if (_quit || _app.LimitReached()) break;
+            audio.Poll();
             const Uint64 now = SDL_GetPerformanceCounter();
             const float delta =
                 first ? 1.0f / static_cast<float>(TargetFps())
                       : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-            first = false;
             last = now;
             _app.BeforeFrame();
             _fps.Update(delta);
@@ -83,6 +89,9 @@ public:
             if (_app.LimitReached()) break;
             SDL_RenderPresent(_renderer);
             fresh = false;
+            if (first) ReportFirstFrame();
+            first = false;
+            _work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency));
             Pace(now, frequency);
         }
         int code = 0;
@@ -91,10 +100,36 @@ public:
             code = WriteScreenshot(_app.Options().screenshot) ? 0 : 1;
         }
         SDL_RenderPresent(_renderer);
+        ReportFrames();
         return code;
     }
 
 private:
+    // The monotonic clock's reading, so a script that started the process can tell how long the
+    // first picture took.
+    static void ReportFirstFrame() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        char text[96];
+        std::snprintf(text, sizeof text, "First frame presented at %.3f ms (monotonic clock)",
+                      static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6);
+        Engine::Log::Info(text);
+    }
+
+    // The work of a frame (events, tick, drawing, presenting; the pacing wait left out) against
+    // the frame time it must fit in.
+    void ReportFrames() {
+        if (_work.size() < 2) return;
+        std::vector<double> work(_work.begin() + 1, _work.end());  // the first frame loads
+        std::sort(work.begin(), work.end());
+        const double median = work[work.size() / 2];
+        const double p99 = work[std::min(work.size() - 1, work.size() * 99 / 100)];
+        char text[160];
+        std::snprintf(text, sizeof text, "%zu frames: work per frame median %.2f ms, 99th percentile %.2f ms (budget %.2f ms)",
+                      _work.size(), median * 1e3, p99 * 1e3, 1e3 / TargetFps());
+        Engine::Log::Info(text);
+    }
+
     int TargetFps() const {
         const int fps = _app.GetRuntime().GetTime().targetFrameRate;
         return fps > 0 ? fps : 60;
@@ -233,6 +268,7 @@ private:
     WindowGeometry _geometry;
     std::optional<SDL_FingerID> _finger;
     bool _quit = false;
+    std::vector<double> _work;
     bool _minimised = false;
     bool _unfocused = false;
 };
@@ -261,24 +297,59 @@ int RunOffscreen(GameApp& app) {
     return code;
 }
 
+namespace {
+// The UI's sprites are painted by code, which takes a while: the first frame paints only the
+// ones it shows, and a thread of its own paints the rest meanwhile.
+struct SpritePainting {
+    std::thread thread;
+    ~SpritePainting() { Wait(); }
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+};
+SpritePainting& Sprites() {
+    static SpritePainting painting;
+    return painting;
+}
+}  // namespace
+
+void PrepareWindow() {
+    // The atlas (its places given at once) is made before the thread's holder, so it is destroyed
+    // after the holder has waited for the thread.
+    const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
+    if (Sprites().thread.joinable()) return;
+    Sprites().thread = std::thread([&atlas] { (void)atlas.Pixels(); });
+}
+
 int RunWindow(GameApp& app) {
+    PrepareWindow();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return RunHeadlessInstead(app, SDL_GetError());
     const AppOptions& options = app.Options();
     SDL_Window* window = SDL_CreateWindow("Scorvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return RunHeadlessInstead(app, SDL_GetError());
+    // An accelerated renderer when there is one (SDL_RENDER_DRIVER picks one by name), else
+    // SDL's software renderer.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Engine::Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "): drawing in software.");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
         return RunHeadlessInstead(app, why);
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Engine::Log::Info(std::string("Renderer: ") + info.name +
+                          ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)"));
     int code = 0;
     {
         WindowLoop loop(app, window, renderer);
         code = loop.Run();
     }
+    Sprites().Wait();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

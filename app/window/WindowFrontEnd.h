@@ -13,6 +13,10 @@ namespace Scorvale::App {
 // it says so and runs headless. Returns the process exit code (1 when the screenshot failed).
 int RunWindow(GameApp& app);
 
+// Starts, in the background, the work the window's first frame needs (the UI's sprites), so it
+// overlaps the game's start; RunWindow waits for it before the first frame.
+void PrepareWindow();
+
 // Runs a started app headless on the virtual clock until its frame or time limit, draws the last
 // frame into memory at the options' size (no display needed) and writes it to the --screenshot
 // PNG; then shuts the app down. Returns 1 when the screenshot could not be written.

@@ -1,5 +1,7 @@
 #include "gameplay/field/BlockHealth.h"
 
+#include <string>
+
 #include "gameplay/shooter/Ball.h"
 #include "gameplay/field/BlockMaster.h"
 #include "gameplay/flow/GameManager.h"
@@ -86,6 +88,11 @@ void BlockHealth::UpdateMaterial() {
     if (static_cast<std::size_t>(_health) > materials.size()) return;
     if (Engine::MeshRenderer* renderer = _blockMaster->GetMeshRenderer())
         renderer->SetColor(materials[static_cast<std::size_t>(_health - 1)]);
+    // A design may draw its hit points as numbers ("Symbol/Hp1".."Symbol/HpN"): only the one of
+    // the hit points left shows, so the count reads without its colour.
+    for (std::size_t n = 1; n <= materials.size(); ++n)
+        if (Engine::Transform* number = GetTransform().Find("Symbol/Hp" + std::to_string(n)))
+            number->GetSceneObject().SetActive(static_cast<int>(n) == _health);
 }
 
 void BlockHealth::HideAndDestroy() {

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int Health() const { return _health; }
 
     void Damage(Ball* ball);
-    // The hub's mesh renderer shows the colour of the remaining hit points.
+    // The hub's mesh renderer shows the colour of the remaining hit points, and the design's
+    // number of them when it draws one.
     void UpdateMaterial();
     void UpdateScore(Ball* ball);
     // Once: the collider goes, the block shrinks to nothing in 0.12 s, then its object goes.

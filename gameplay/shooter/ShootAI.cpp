@@ -29,22 +29,50 @@ void ShootAI::Awake() {
 }
 
 void ShootAI::OnEnable() {
-    if (_levelManager) _onStartRound = _levelManager->EventStartRound.Subscribe([this] { StartShoot(); });
+    if (_levelManager) {
+        _onStartRound = _levelManager->EventStartRound.Subscribe([this] { StartShoot(); });
+        // The preview hides itself at the round's end.
+        _onRoundFinished = _levelManager->EventRoundFinished.Subscribe([this] { _previewShown = false; });
+    }
+    if (_shootMaster) {
+        _onPredictScene = _shootMaster->EventUpdatePredictScene.Subscribe([this] { _previewShown = false; });
+        _onHidePredict = _shootMaster->EventHidePredict.Subscribe([this] { _previewShown = false; });
+    }
 }
 
 void ShootAI::OnDisable() {
-    if (_levelManager) _levelManager->EventStartRound.Unsubscribe(_onStartRound);
+    if (_levelManager) {
+        _levelManager->EventStartRound.Unsubscribe(_onStartRound);
+        _levelManager->EventRoundFinished.Unsubscribe(_onRoundFinished);
+    }
+    if (_shootMaster) {
+        _shootMaster->EventUpdatePredictScene.Unsubscribe(_onPredictScene);
+        _shootMaster->EventHidePredict.Unsubscribe(_onHidePredict);
+    }
+    _previewShown = false;
 }
 
 void ShootAI::StartShoot() {
     if (!_levelManager || _levelManager->CurrentTurn() == RoundTurn::Player) return;
     _isActive = true;
+    _previewShown = false;
     _ball = Engine::Handle<Ball>(_shootMaster->LoadBall());
     StartRoutine(SimulateAim([this] { Shoot(); }));
 }
 
+// The preview flies a fresh copy from rest through the copied field, so the same fire point and
+// force over the same field draw the same line again: it is only recomputed when one of them
+// changed (the field's copies are rebuilt through EventUpdatePredictScene) or the line was hidden.
 void ShootAI::Update() {
-    if (_isActive) _shootMaster->CallEventPredict();
+    if (!_isActive || !_shootMaster) return;
+    const Engine::SceneObject* fire = _shootMaster->firePoint.Get();
+    const Engine::Vector3 from = fire ? fire->GetTransform().Position() : Engine::Vector3{};
+    const Engine::Vector3 force = _shootMaster->CalculateForce();
+    if (_previewShown && from == _previewFrom && force == _previewForce) return;
+    _shootMaster->CallEventPredict();
+    _previewShown = true;
+    _previewFrom = from;
+    _previewForce = force;
 }
 
 std::vector<BlockMaster*> ShootAI::Candidates() const {

@@ -48,6 +48,11 @@ private:
     Engine::Handle<Ball> _ball;
     bool _isActive = false;
     Engine::SubscriptionId _onStartRound = 0;
+    // What the shown preview was computed from.
+    bool _previewShown = false;
+    Engine::Vector3 _previewFrom{};
+    Engine::Vector3 _previewForce{};
+    Engine::SubscriptionId _onPredictScene = 0, _onHidePredict = 0, _onRoundFinished = 0;
 };
 
 }  // namespace Scorvale

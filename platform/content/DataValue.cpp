@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -18,10 +20,42 @@ const DataValue& NullValue() {
     return v;
 }
 
+// The duplicate-key check of a large object: an open-addressing table of member indices (no key
+// copies, no allocation per key), so that parsing an object stays linear in its keys.
+class KeyIndex {
+public:
+    // False when members already holds the key; otherwise records that it will be at `index`.
+    bool Add(const DataValue::Object& members, std::string_view key, std::size_t index) {
+        if ((_count + 1) * 2 > _slots.size()) Grow(members);
+        return Place(members, key, index);
+    }
+
+private:
+    bool Place(const DataValue::Object& members, std::string_view key, std::size_t index) {
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(key) & mask;; i = (i + 1) & mask) {
+            if (_slots[i] == 0) {
+                _slots[i] = static_cast<std::uint32_t>(index + 1);
+                ++_count;
+                return true;
+            }
+            if (members[_slots[i] - 1].first == key) return false;
+        }
+    }
+    void Grow(const DataValue::Object& members) {
+        _slots.assign(std::max<std::size_t>(64, _slots.size() * 2), 0);
+        _count = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) Place(members, members[i].first, i);
+    }
+
+    std::vector<std::uint32_t> _slots;  // member index + 1; 0 is free
+    std::size_t _count = 0;
+};
+
 // Recursive descent over the text; the depth bound keeps hostile nesting off the stack.
 class Parser {
 public:
-    explicit Parser(std::string_view text) : _text(text) {}
+    Parser(std::string_view text, std::size_t maxValues) : _text(text), _maxValues(maxValues) {}
 
     std::optional<DataValue> Run(std::string& error) {
         if (_text.size() > DataValue::MaxTextBytes) {
@@ -72,8 +106,8 @@ private:
 
     bool ParseValue(DataValue& out, int depth) {
         if (depth > DataValue::MaxDepth) return Fail("nesting too deep");
-        if (++_values > DataValue::MaxValues) {
-            _error = "more values than the limit of " + std::to_string(DataValue::MaxValues);
+        if (++_values > _maxValues) {
+            _error = "more values than the limit of " + std::to_string(_maxValues);
             return false;
         }
         if (_pos >= _text.size()) return Fail("unexpected end of text");
@@ -119,9 +153,9 @@ private:
             ++_pos;
             return true;
         }
-        // Small objects are searched; past a few keys a set keeps the duplicate check linear.
+        // Small objects are searched; past a few keys an index keeps the duplicate check linear.
         constexpr std::size_t searchedKeys = 16;
-        std::unordered_set<std::string> seen;
+        KeyIndex index;
         for (;;) {
             SkipSpace();
             if (_pos >= _text.size() || _text[_pos] != '"') return Fail("expected a key string");
@@ -131,10 +165,8 @@ private:
             const std::size_t count = out.Size();
             if (count < searchedKeys) {
                 if (out.Find(key)) return Fail("duplicate key");
-            } else {
-                if (seen.empty())
-                    for (const auto& member : out.Members()) seen.insert(member.first);
-                if (!seen.insert(key).second) return Fail("duplicate key");
+            } else if (!index.Add(out.Members(), key, count)) {
+                return Fail("duplicate key");
             }
             SkipSpace();
             if (_pos >= _text.size() || _text[_pos] != ':') return Fail("expected ':'");
@@ -302,6 +334,7 @@ private:
     std::string_view _text;
     std::size_t _pos = 0;
     std::size_t _values = 0;
+    std::size_t _maxValues;
     std::string _error;
 };
 
@@ -483,7 +516,11 @@ DataValue& DataValue::Push(DataValue value) {
 }
 
 std::optional<DataValue> DataValue::Parse(std::string_view text, std::string& error) {
-    return Parser(text).Run(error);
+    return Parser(text, MaxValues).Run(error);
+}
+
+std::optional<DataValue> DataValue::Parse(std::string_view text, std::string& error, std::size_t maxValues) {
+    return Parser(text, maxValues).Run(error);
 }
 
 std::string DataValue::ToJson(bool pretty) const {

@@ -26,7 +26,7 @@ public:
     // scalar, array, object and key counts): hostile input stays bounded in time and memory.
     // Parsing takes time linear in the text's length.
     static constexpr std::size_t MaxTextBytes = std::size_t{64} << 20;
-    static constexpr std::size_t MaxValues = std::size_t{1} << 20;
+    static constexpr std::size_t MaxValues = std::size_t{1} << 22;
 
     DataValue() = default;
     DataValue(std::nullptr_t) {}
@@ -82,6 +82,8 @@ public:
     // Strict JSON (RFC 8259) of one value with optional surrounding white space. Duplicate keys
     // are refused. On failure: nullopt and an error text with the line and column.
     static std::optional<DataValue> Parse(std::string_view text, std::string& error);
+    // As Parse with another bound on the number of values (tests of the bound).
+    static std::optional<DataValue> Parse(std::string_view text, std::string& error, std::size_t maxValues);
     // Compact JSON, or indented by two spaces. Doubles are written in their shortest form that
     // reads back to the same bits; non-finite ones as the strings "NaN", "Infinity", "-Infinity".
     [[nodiscard]] std::string ToJson(bool pretty = false) const;

@@ -79,6 +79,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(list.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, std::move(owned));
+    ++s_orderGeneration;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -134,6 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetSceneRecursive(*_owner, scene);
     Touch();  // the parent chain changed
     ++s_hierarchyGeneration;
+    ++s_orderGeneration;
 
     if (worldPositionStays) {
         SetPosition(worldPos);

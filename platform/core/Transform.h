@@ -88,11 +88,14 @@ public:
     [[nodiscard]] static std::uint64_t Generation() { return s_generation; }
     // Changes when any transform gets a new parent.
     [[nodiscard]] static std::uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
+    // Changes when any transform gets a new parent or a new place among its siblings.
+    [[nodiscard]] static std::uint64_t OrderGeneration() { return s_orderGeneration; }
 
 private:
     void Touch() { _version = ++s_generation; }
     inline static std::uint64_t s_generation = 0;
     inline static std::uint64_t s_hierarchyGeneration = 0;
+    inline static std::uint64_t s_orderGeneration = 0;
     friend class SceneObject;
     friend class Runtime;
     friend class Scene;

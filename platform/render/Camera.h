@@ -44,6 +44,9 @@ public:
     [[nodiscard]] float FarClipPlane() const { return _far; }
     void SetFarClipPlane(float distance);
     // The colour the frame is cleared to before the scene is drawn.
+    // The game's sky: what a camera clears to unless told otherwise, and what a front end shows
+    // while no camera is there yet (the start scene has none), so the first picture is the game's.
+    static constexpr Color DefaultBackground() { return {0.19f, 0.30f, 0.47f, 1.0f}; }
     [[nodiscard]] Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
     // Cameras of lower depth are drawn first.
@@ -79,7 +82,7 @@ private:
     float _orthographicSize = 5.0f;
     float _near = 0.3f;
     float _far = 1000.0f;
-    Color _background{0.19f, 0.30f, 0.47f, 1.0f};
+    Color _background = DefaultBackground();
     float _depth = 0.0f;
     std::optional<Matrix4x4> _viewOverride;
 };

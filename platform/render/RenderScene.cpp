@@ -51,6 +51,10 @@ RenderList RenderScene::Collect(const Camera* camera) {
                         for (Vector3& p : d.points) p = world.MultiplyPoint3x4(p);
                     }
                     for (const Vector3& p : d.points) d.depth = std::min(d.depth, depthOf(p));
+                    if (line->DashFill() < 1 && line->TextureScale().x > 0) {
+                        d.repeatsPerUnit = line->TextureScale().x;
+                        d.dashFill = line->DashFill();
+                    }
                     out.lines.push_back(std::move(d));
                 } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
                     for (const auto& p : particles->Particles())

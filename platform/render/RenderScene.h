@@ -24,6 +24,8 @@ struct LineDraw {
     float width = 0;              // world units
     Color color;
     float depth = 0;  // of the nearest point
+    float repeatsPerUnit = 0;  // pattern repeats per world unit along the line; 0 for solid
+    float dashFill = 1;        // lit share of each repeat
 };
 
 struct ParticleDraw {

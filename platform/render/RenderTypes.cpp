@@ -20,7 +20,9 @@ void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
     t.Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
         .Property("width", &LineRenderer::Width, &LineRenderer::SetWidth)
         .Property("color", &LineRenderer::GetColor, &LineRenderer::SetColor)
-        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace);
+        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace)
+        .Property("textureScale", &LineRenderer::TextureScale, &LineRenderer::SetTextureScale)
+        .Property("dashFill", &LineRenderer::DashFill, &LineRenderer::SetDashFill);
 }
 
 void Camera::DescribeFields(FieldTable<Camera>& t) {

@@ -188,7 +188,31 @@ void SpriteAtlas::Add(std::string name, int width, int height, const Painter& pa
         _height = info.y + height;
         _pixels.resize(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(_height) * 4, 0);
     }
+    auto same = std::find_if(_sprites.begin(), _sprites.end(), [&](const SpriteInfo& s) { return s.name == info.name; });
+    if (same != _sprites.end()) {
+        const auto at = static_cast<std::size_t>(same - _sprites.begin());
+        *same = std::move(info);
+        _jobs[at] = Job{painter};
+    } else {
+        _sprites.push_back(std::move(info));
+        _jobs.push_back(Job{painter});
+    }
+}
+
+void SpriteAtlas::Paint(const SpriteInfo& sprite) const {
+    if (_sprites.empty() || &sprite < _sprites.data() || &sprite >= _sprites.data() + _sprites.size()) return;
+    const Job& job = _jobs[static_cast<std::size_t>(&sprite - _sprites.data())];
+    std::call_once(*job.once, [&] { PaintNow(sprite, job.painter); });
+}
+
+const std::vector<std::uint8_t>& SpriteAtlas::Pixels() const {
+    for (const SpriteInfo& s : _sprites) Paint(s);
+    return _pixels;
+}
+
+void SpriteAtlas::PaintNow(const SpriteInfo& info, const Painter& painter) const {
     constexpr int Samples = 4;
+    const int width = info.width, height = info.height;
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             float r = 0, g = 0, b = 0, a = 0;
@@ -212,9 +236,6 @@ void SpriteAtlas::Add(std::string name, int width, int height, const Painter& pa
             _pixels[at + 3] = c32.a;
         }
     }
-    auto same = std::find_if(_sprites.begin(), _sprites.end(), [&](const SpriteInfo& s) { return s.name == info.name; });
-    if (same != _sprites.end()) *same = std::move(info);
-    else _sprites.push_back(std::move(info));
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/ui/UIInput.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,7 +9,10 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/widgets/IUIEventReceiver.h"
 #include "platform/ui/canvas/IUIPointerHandler.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/canvas/UIGraphic.h"
 #include "platform/ui/widgets/UIRoot.h"
@@ -81,21 +86,158 @@ bool UIInput::IsPointerOverEngineUI() {
     return hit;
 }
 
+UIInput* UIInput::Existing() { return Runtime::HasCurrent() ? Runtime::Current().FindSystem<UIInput>() : nullptr; }
+
 void UIInput::UpdateLayouts() {
-    if (!Runtime::HasCurrent()) return;
-    for (UIRoot* root : UIRoot::All())
-        root->GetSceneObject().VisitPreOrder(false, [](const SceneObject& o) {
-            for (UIWidget* w : o.GetComponents<UIWidget>())
-                if (w->IsActiveAndEnabled() && w->IsAnchored() && w->UpdateAnchorsEachFrame()) w->UpdateAnchors();
-            return true;
-        });
-    for (Canvas* c : Canvas::All()) c->Layout();
+    if (UIInput* in = Existing()) in->Layout(true);
 }
 
-void UIInput::OnLateUpdate() { UpdateLayouts(); }
+namespace {
+
+// Scene (in load order), then the sibling places from the root down: sorts objects in scene then
+// hierarchy order.
+std::vector<int> HierarchyKey(const SceneObject& object, const std::vector<Scene*>& scenes) {
+    std::vector<int> key;
+    const Transform* root = &object.GetTransform();
+    for (const Transform* t = root; t; t = t->Parent()) root = t;
+    const Scene* scene = root->GetSceneObject().GetScene();
+    const auto place = std::find(scenes.begin(), scenes.end(), scene);
+    if (!scene || place == scenes.end()) return {INT_MAX};
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) key.push_back(t->SiblingIndex());
+    key.push_back(static_cast<int>(place - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+template <class T>
+void SortByHierarchy(std::vector<T*>& items, const std::vector<Scene*>& scenes) {
+    if (items.size() < 2) return;
+    std::vector<std::pair<std::vector<int>, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items) keyed.emplace_back(HierarchyKey(item->GetSceneObject(), scenes), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
+bool HasCanvasAbove(const Canvas& c) {
+    for (const Transform* t = c.GetTransform().Parent(); t; t = t->Parent())
+        if (t->GetSceneObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+template <class T>
+void Drop(std::vector<T*>& items, const T* item) {
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+}
+
+}  // namespace
+
+void UIInput::Order() {
+    const std::uint64_t hierarchy = Transform::OrderGeneration();
+    if (!_orderStale && hierarchy == _orderedHierarchy) return;
+    _orderStale = false;
+    _orderedHierarchy = hierarchy;
+    const std::vector<Scene*> scenes = LoadedScenes();
+    SortByHierarchy(_roots, scenes);
+    SortByHierarchy(_widgets, scenes);
+    _topCanvases.clear();
+    for (Canvas* c : _canvases)
+        if (!HasCanvasAbove(*c)) _topCanvases.push_back(c);
+    SortByHierarchy(_topCanvases, scenes);
+}
+
+const std::vector<UIRoot*>& UIInput::Roots() {
+    static const std::vector<UIRoot*> none;
+    UIInput* in = Existing();
+    if (!in) return none;
+    in->Order();
+    return in->_roots;
+}
+
+const std::vector<Canvas*>& UIInput::TopCanvases() {
+    static const std::vector<Canvas*> none;
+    UIInput* in = Existing();
+    if (!in) return none;
+    in->Order();
+    return in->_topCanvases;
+}
+
+void UIInput::Join(UIRoot& root) {
+    if (!Runtime::HasCurrent()) return;
+    UIInput& in = Of(Runtime::Current());
+    in._roots.push_back(&root);
+    in._orderStale = true;
+}
+void UIInput::Leave(UIRoot& root) {
+    if (UIInput* in = Existing()) {
+        Drop(in->_roots, &root);
+        in->_orderStale = true;
+    }
+}
+void UIInput::Join(Canvas& canvas) {
+    if (!Runtime::HasCurrent()) return;
+    UIInput& in = Of(Runtime::Current());
+    in._canvases.push_back(&canvas);
+    in._orderStale = true;
+}
+void UIInput::Leave(Canvas& canvas) {
+    if (UIInput* in = Existing()) {
+        Drop(in->_canvases, &canvas);
+        in->_orderStale = true;
+    }
+}
+void UIInput::Join(UIWidget& widget) {
+    if (!Runtime::HasCurrent()) return;
+    UIInput& in = Of(Runtime::Current());
+    in._widgets.push_back(&widget);
+    in._orderStale = true;
+}
+void UIInput::Leave(UIWidget& widget) {
+    if (UIInput* in = Existing()) {
+        Drop(in->_widgets, &widget);
+        in->_orderStale = true;
+    }
+}
+void UIInput::Join(RectTransform& rect) {
+    if (Runtime::HasCurrent()) Of(Runtime::Current())._newRects.push_back(&rect);
+}
+void UIInput::Leave(RectTransform& rect) {
+    if (UIInput* in = Existing()) Drop(in->_newRects, &rect);
+}
+
+bool UIInput::LayoutWaiting() {
+    return !_newRects.empty() || _orderStale || Transform::HierarchyGeneration() != _laidOutHierarchy ||
+           Screen::Width() != _laidOutWidth || Screen::Height() != _laidOutHeight;
+}
+
+void UIInput::Layout(bool everything) {
+    Order();
+    // Callbacks below may enable or disable UI: walk copies, each entry checked before use.
+    _widgetScratch = _widgets;
+    for (UIWidget* w : _widgetScratch)
+        if (std::find(_widgets.begin(), _widgets.end(), w) != _widgets.end() && w->IsAnchored() &&
+            w->UpdateAnchorsEachFrame())
+            w->UpdateAnchors();
+    const bool reparented = Transform::HierarchyGeneration() != _laidOutHierarchy;
+    const bool resized = Screen::Width() != _laidOutWidth || Screen::Height() != _laidOutHeight;
+    _laidOutHierarchy = Transform::HierarchyGeneration();
+    _laidOutWidth = Screen::Width();
+    _laidOutHeight = Screen::Height();
+    _canvasScratch = _topCanvases;
+    for (Canvas* c : _canvasScratch)
+        if (std::find(_canvases.begin(), _canvases.end(), c) != _canvases.end() &&
+            (everything || reparented || resized || c->NeedsLayout()))
+            c->Layout();
+    _rectScratch.swap(_newRects);
+    _newRects.clear();
+    for (RectTransform* rect : _rectScratch) rect->Apply();
+    _rectScratch.clear();
+}
+
+void UIInput::OnLateUpdate() { Layout(false); }
 
 void UIInput::OnInput() {
-    UpdateLayouts();
+    if (LayoutWaiting()) Layout(false);
     const InputState& in = Runtime::Current().GetInput();
     const Vector2 position = in.pointer;
     const bool moved = !_hasPointer || position.x != _pointer.x || position.y != _pointer.y;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/content/FieldTable.h"
+#include "platform/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/canvas/UIButton.h"
@@ -28,6 +29,9 @@ public:
     Engine::Handle<Engine::UIButton> button;
     std::shared_ptr<Utilities::IntVariable> money;
 
+    // The look of an offer that cannot be bought (its button's image colour).
+    static constexpr Engine::Color UNAFFORDABLE_COLOR{0.62f, 0.6f, 0.7f, 1};
+
     void SetPrice(std::int32_t price);
     void SetValue(std::int32_t value);
 
@@ -37,6 +41,12 @@ public:
             .Field("button", &UpgradeButton::button)
             .Field("money", &UpgradeButton::money);
     }
+
+private:
+    void ShowPressable(bool pressable);
+
+    Engine::Color _pressableColor{};
+    bool _hasPressableColor = false;
 };
 
 }  // namespace Scorvale::Screens

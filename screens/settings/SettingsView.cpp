@@ -8,7 +8,7 @@ SettingsView& SettingsView::Show() {
         _handlers.Add(btnRateUs.Get(), [this] { RaiseIfHeard(EventRateUs); });
         for (auto [toggle, event] : {std::pair{toggleSounds.Get(), &EventToggleSounds}, std::pair{toggleVibro.Get(), &EventToggleVibro}}) {
             if (!toggle) continue;
-            const Engine::SubscriptionId id = toggle->EventChange.Subscribe([event](SettingsToggle& pressed) {
+            const Engine::SubscriptionId id = toggle->EventChange.Subscribe([event = event](SettingsToggle& pressed) {
                 if (!event->Empty()) (*event)(pressed);
             });
             Engine::Handle<SettingsToggle> handle(toggle);

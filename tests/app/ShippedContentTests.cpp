@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,4 +235,52 @@ TEST_F(ShippedContent, TheServicesCarryNoSecretTheirItemsAndPlayableMusic) {
     const auto library = Engine::Resources::Load<Ruvo::AudioLibrary>("Audio/Libraries/MusicLibrary");
     ASSERT_NE(library, nullptr);
     for (const std::string& name : playlist) EXPECT_TRUE(library->ContainMusic(name)) << name;
+}
+
+namespace {
+const Engine::DataValue* ChildNamed(const Engine::DataValue& object, std::string_view name) {
+    const Engine::DataValue* children = object.Find("children");
+    for (std::size_t i = 0; children && i < children->Size(); ++i)
+        if (StringMember((*children)[i], "name") == name) return &(*children)[i];
+    return nullptr;
+}
+}  // namespace
+
+// A player tells the kinds of block apart without their colour: every design draws a symbol on
+// its face, no two kinds draw the same one, and a breakable plain block draws one number per hit
+// point it can have.
+TEST_F(ShippedContent, EveryBlockKindCarriesASymbolOfItsOwn) {
+    const fs::path assets = SCORVALE_ASSETS_DIR;
+    std::map<std::string, std::string> kindBySymbol;
+    int designs = 0;
+    for (const auto& entry : fs::directory_iterator(assets / "Gameplay" / "Blocks")) {
+        std::string error;
+        const auto block = Engine::DataValue::Parse(ReadText(entry.path()), error);
+        ASSERT_TRUE(block) << entry.path() << ": " << error;
+        const Engine::DataValue* root = block->Find("root");
+        ASSERT_NE(root, nullptr);
+        ++designs;
+        const std::string name = entry.path().stem().string();
+        const auto data = Engine::DataValue::Parse(ReadText(assets / "Gameplay" / "BlockData" / (name + ".json")), error);
+        ASSERT_TRUE(data) << name << ": " << error;
+        const Engine::DataValue* fields = Fields(&*data);
+        ASSERT_NE(fields, nullptr);
+        const std::string kind = StringMember(*fields, "blockType") +
+                                 (fields->Find("isCantDestroy") && fields->Find("isCantDestroy")->AsBool() ? "/cant" : "");
+        const Engine::DataValue* symbol = ChildNamed(*root, "Symbol");
+        ASSERT_NE(symbol, nullptr) << name << " draws no symbol";
+        const Engine::DataValue* pieces = symbol->Find("children");
+        ASSERT_TRUE(pieces && pieces->Size() > 0) << name << " draws an empty symbol";
+        std::string signature;
+        for (std::size_t i = 0; i < pieces->Size(); ++i) signature += StringMember((*pieces)[i], "name") + ",";
+        if (kind == "Normal") {
+            const std::size_t points = fields->Find("healthMaterials")->Size();
+            for (std::size_t n = 1; n <= points; ++n)
+                EXPECT_NE(ChildNamed(*symbol, "Hp" + std::to_string(n)), nullptr) << name << " lacks the number " << n;
+            signature = "hit points";
+        }
+        const auto [it, fresh] = kindBySymbol.emplace(signature, kind);
+        EXPECT_TRUE(fresh || it->second == kind) << name << " draws the symbol of " << it->second;
+    }
+    EXPECT_GE(designs, 9);
 }

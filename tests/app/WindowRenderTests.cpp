@@ -131,6 +131,24 @@ TEST_P(OffscreenScene, LinesAreDrawnOverTheScene) {
     EXPECT_EQ(HueAtWorld({0, 1, 0}), Hue::Blue);  // the quad is drawn from its front
 }
 
+TEST_P(OffscreenScene, ADashedLineLeavesGapsAtItsTextureScale) {
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    // One repeat every 2 units, lit for the first half: dashes on [-2, -1) and [0, 1).
+    line->SetPositions({{-2, -1, -1}, {0, -1, -1}, {2, -1, -1}});
+    line->SetWidth(0.3f);
+    line->SetColor(Color::Green());
+    line->SetTextureScale({0.5f, 1});
+    line->SetDashFill(0.5f);
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-1.5f, -1, -1}), Hue::Green);
+    EXPECT_EQ(HueAtWorld({-0.5f, -1, -1}), Hue::Background);
+    EXPECT_EQ(HueAtWorld({0.5f, -1, -1}), Hue::Green);  // the pattern runs on across the corner
+    EXPECT_EQ(HueAtWorld({1.5f, -1, -1}), Hue::Background);
+    line->SetDashFill(1);
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-0.5f, -1, -1}), Hue::Green);
+}
+
 TEST_P(OffscreenScene, MeshesBehindTheCameraAreNotDrawn) {
     Add({0, 0, -12}, PrimitiveMesh::Box, Color::Red(), {2, 2, 2});
     Add({0, 0, -10}, PrimitiveMesh::Sphere, Color::Red(), {0.2f, 0.2f, 0.2f});  // around the camera
@@ -163,6 +181,9 @@ UIDrawItem Label(std::string text, Rect rect, UITextAlignment alignment = UIText
 class OffscreenUI : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(target.Ok()) << target.Error(); }
+    // Where nothing is drawn and there is no camera (the start scene has none), the game's sky
+    // shows, not black: the first picture is already the game's.
+    static Color32 Sky() { return Engine::Camera::DefaultBackground(); }
     // Lit (non-black) pixels inside and outside a rectangle (screen pixels, bottom-left origin).
     void CountLit(Rect inside, int& in, int& out) const {
         in = out = 0;
@@ -181,8 +202,8 @@ TEST_F(OffscreenUI, SpritesUseScreenPixelsFromTheBottomLeftInDrawOrder) {
     target.Paint(RenderList{}, {Box({10, 20, 30, 40}, Color::Green()), Box({25, 30, 10, 10}, Color::Red())});
     EXPECT_EQ(target.PixelAt(12, 22), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(target.PixelAt(38, 58), (Color32{0, 255, 0, 255}));
-    EXPECT_EQ(target.PixelAt(41, 22), (Color32{0, 0, 0, 255}));
-    EXPECT_EQ(target.PixelAt(12, 61), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(41, 22), Sky());
+    EXPECT_EQ(target.PixelAt(12, 61), Sky());
     EXPECT_EQ(target.PixelAt(30, 35), (Color32{255, 0, 0, 255}));
 }
 
@@ -190,7 +211,7 @@ TEST_F(OffscreenUI, UnnamedSpritesDrawOnlyWhenAsked) {
     UIDrawItem image = Box({0, 0, 50, 50}, Color::Blue());
     image.sprite.clear();
     target.Paint(RenderList{}, {image});
-    EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.PixelAt(25, 25), Sky());
     image.drawWhenMissing = true;
     target.Paint(RenderList{}, {image});
     EXPECT_EQ(target.PixelAt(25, 25), (Color32{0, 0, 255, 255}));
@@ -214,7 +235,7 @@ TEST_P(OffscreenFill, ShowsOnlyTheFilledPart) {
     target.Paint(RenderList{}, {bar});
     const Vector2 f = GetParam().filled, e = GetParam().empty;
     EXPECT_EQ(target.PixelAt(50 + static_cast<int>(f.x), 50 + static_cast<int>(f.y)).r, 255);
-    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(e.x), 50 + static_cast<int>(e.y)).r, 0);
+    EXPECT_EQ(target.PixelAt(50 + static_cast<int>(e.x), 50 + static_cast<int>(e.y)), Sky());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +254,7 @@ TEST_F(OffscreenUI, RotatedSpritesTurnAboutTheirCentre) {
     bar.rotation = 90;
     target.Paint(RenderList{}, {bar});
     EXPECT_EQ(target.PixelAt(150, 140).r, 255);  // now upright through the centre
-    EXPECT_EQ(target.PixelAt(110, 105).r, 0);
+    EXPECT_EQ(target.PixelAt(110, 105), Sky());
 }
 
 TEST_F(OffscreenUI, ClippedItemsDrawOnlyInsideTheClip) {

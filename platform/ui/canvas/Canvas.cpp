@@ -16,12 +16,6 @@
 namespace Engine {
 
 namespace {
-bool HasCanvasAbove(const Canvas& c) {
-    for (const Transform* t = c.GetTransform().Parent(); t; t = t->Parent())
-        if (t->GetSceneObject().GetComponent<Canvas>()) return true;
-    return false;
-}
-
 // The active, enabled graphics under the canvas in hierarchy order.
 std::vector<UIGraphic*> GraphicsOf(const Canvas& c) {
     std::vector<UIGraphic*> out;
@@ -35,9 +29,7 @@ std::vector<UIGraphic*> GraphicsOf(const Canvas& c) {
 }  // namespace
 
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && !HasCanvasAbove(*c)) out.push_back(c);
+    std::vector<Canvas*> out = UIInput::TopCanvases();
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
     return out;
 }
@@ -79,7 +71,15 @@ void ApplyUnder(const Transform& t) {
 }
 }  // namespace
 
-void Canvas::Layout() { ApplyUnder(GetTransform()); }
+void Canvas::Layout() {
+    _laidOutSize = Size();
+    ApplyUnder(GetTransform());
+}
+
+bool Canvas::NeedsLayout() const {
+    const Vector2 size = Size();
+    return size.x != _laidOutSize.x || size.y != _laidOutSize.y;
+}
 
 void Canvas::CollectDrawList(std::vector<UIDrawItem>& out) const {
     if (!IsActiveAndEnabled()) return;
@@ -111,9 +111,11 @@ UIGraphic* Canvas::Raycast(Vector2 screen) const {
 }
 
 void Canvas::OnEnable() {
-    UIInput::Of(Runtime::Current());
+    UIInput::Join(*this);
     Layout();
 }
+
+void Canvas::OnDisable() { UIInput::Leave(*this); }
 
 void Canvas::DescribeFields(FieldTable<Canvas>& t) {
     t.Property("referenceResolution", &Canvas::ReferenceResolution, &Canvas::SetReferenceResolution)

@@ -43,8 +43,11 @@ public:
     [[nodiscard]] Vector2 CanvasToScreen(Vector2 canvas) const;
     [[nodiscard]] Matrix4x4 LocalToCanvas(const Transform& t) const;
 
-    // Lays out every RectTransform under the canvas (run each frame by UIInput).
+    // Lays out every RectTransform under the canvas (UIInput does when the canvas's size or the
+    // hierarchy changed).
     void Layout();
+    // Whether the canvas's size changed since its last layout.
+    [[nodiscard]] bool NeedsLayout() const;
 
     // Appends what the canvas's active graphics draw, in hierarchy order; graphics whose final
     // alpha (colour alpha x canvas groups) is 0 are left out.
@@ -58,11 +61,13 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector2 _reference{828, 1792};
     float _match = 1;
     int _sortingOrder = 0;
+    Vector2 _laidOutSize{-1, -1};
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UIInput.h"
 
 namespace Engine {
 
@@ -109,6 +110,9 @@ void RectTransform::Apply() {
         return true;
     });
 }
+
+void RectTransform::OnEnable() { UIInput::Join(*this); }
+void RectTransform::OnDisable() { UIInput::Leave(*this); }
 
 void RectTransform::DescribeFields(FieldTable<RectTransform>& t) {
     t.Field("anchorMin", &RectTransform::_anchorMin)

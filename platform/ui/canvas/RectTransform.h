@@ -4,8 +4,9 @@
 //   anchor points  = parent rect min + anchorMin (or anchorMax) x parent rect size
 //   size           = (anchor max point - anchor min point) + sizeDelta
 //   local position = lerp(anchor min point, anchor max point, pivot) + anchoredPosition
-// The Transform's local x and y are written from this whenever a value changes and at every
-// canvas layout pass (Canvas::Layout); its z, rotation and scale stay free (tweens use them).
+// The Transform's local x and y are written from this whenever a value changes, in the UI
+// system's first layout pass after it is enabled and whenever its canvas lays out whole
+// (Canvas::Layout); its z, rotation and scale stay free (tweens use them).
 // Moving the Transform directly moves the anchored position with it (they are one placement).
 // The canvas's own RectTransform is the canvas: Canvas::Size() centred on the object.
 // A parent without a RectTransform counts as a zero-size rectangle at its origin.
@@ -44,6 +45,11 @@ public:
     void Apply();
 
     static void DescribeFields(FieldTable<RectTransform>& t);
+
+protected:
+    // Waits for its first layout in the UI system's next pass.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ApplySelf();

@@ -63,17 +63,11 @@ bool ClipOf(const SceneObject& object, Rect& clip) {
 }  // namespace
 
 UIRoot* UIRoot::Find() {
-    for (UIRoot* r : FindObjectsOfType<UIRoot>())
-        if (r->IsActiveAndEnabled()) return r;
-    return nullptr;
+    const auto& roots = UIInput::Roots();
+    return roots.empty() ? nullptr : roots.front();
 }
 
-std::vector<UIRoot*> UIRoot::All() {
-    std::vector<UIRoot*> out;
-    for (UIRoot* r : FindObjectsOfType<UIRoot>())
-        if (r->IsActiveAndEnabled()) out.push_back(r);
-    return out;
-}
+std::vector<UIRoot*> UIRoot::All() { return UIInput::Roots(); }
 
 void UIRoot::SetActiveHeight(int height) { _activeHeight = std::max(1, height); }
 
@@ -177,7 +171,8 @@ UITouchArea* UIRoot::Pick(Vector2 screen) const {
     return best;
 }
 
-void UIRoot::OnEnable() { UIInput::Of(Runtime::Current()); }
+void UIRoot::OnEnable() { UIInput::Join(*this); }
+void UIRoot::OnDisable() { UIInput::Leave(*this); }
 
 void UIRoot::DescribeFields(FieldTable<UIRoot>& t) {
     t.Property("activeHeight", &UIRoot::ActiveHeight, &UIRoot::SetActiveHeight);

@@ -71,6 +71,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _activeHeight = DefaultActiveHeight;

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIGeometry.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/widgets/UIPanel.h"
 #include "platform/ui/widgets/UIRoot.h"
 
@@ -88,6 +89,9 @@ void UIWidget::SetAnchor(SceneObject* target, float leftRelative, int left, floa
     _top = {Handle<SceneObject>(target), topRelative, top};
     UpdateAnchors();
 }
+
+void UIWidget::OnEnable() { UIInput::Join(*this); }
+void UIWidget::OnDisable() { UIInput::Leave(*this); }
 
 void UIWidget::ClearAnchors() { _left = _bottom = _right = _top = {}; }
 

@@ -86,8 +86,8 @@ public:
     void UpdateAnchors();
     // The same; kept for callers that first reset cached anchor state (there is none).
     void ResetAndUpdateAnchors() { UpdateAnchors(); }
-    // Anchored widgets are updated each frame by the UI input system (at the start of the frame
-    // and after LateUpdate) unless this is cleared.
+    // Anchored widgets are updated each frame by the UI input system (after LateUpdate) unless
+    // this is cleared.
     [[nodiscard]] bool UpdateAnchorsEachFrame() const { return _updateEachFrame; }
     void SetUpdateAnchorsEachFrame(bool each) { _updateEachFrame = each; }
 
@@ -105,6 +105,11 @@ public:
     virtual bool FillDrawItem(UIDrawItem& item, float localPixels) const;
 
     static void DescribeFields(FieldTable<UIWidget>& t);
+
+protected:
+    // Joins the UI system's layout pass while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _width = 100;

@@ -37,7 +37,7 @@ public:
 };
 
 // Only executes: must join no other phase list.
-class ExecuteOnly : public HoxSimpleSystem {
+class ExecuteOnly : public HoxSimpleSystem<> {
 public:
     int runs = 0;
     void Execute() override { ++runs; }
@@ -198,7 +198,7 @@ TEST_F(ScenarioFixture, DisableGatesExecuteFixedAndCleanupButNotInitialize) {
 
 // A system that removes another from inside the tick without locking: the walk fails loudly
 // rather than reading past the shrunk list.
-class Remover : public HoxSimpleSystem {
+class Remover : public HoxSimpleSystem<> {
 public:
     HoxScenario* scenario = nullptr;
     std::vector<ISystem*> victims;
@@ -234,7 +234,7 @@ TEST(HoxEngineTests, RootScenarioIsNamedSystemsAndBuildsOwnedSystems) {
     HoxEngine::SetScenario(std::make_unique<HoxScenario>());
 }
 
-class SlowSystem : public HoxSimpleSystem {
+class SlowSystem : public HoxSimpleSystem<> {
 public:
     int runs = 0;
     void Execute() override { ++runs; }

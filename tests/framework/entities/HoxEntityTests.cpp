@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/HoxEngine.h"
+#include "framework/core/HoxSimpleSystem.h"
 #include "framework/entities/HoxEntity.h"
 #include "framework/entities/HoxNode.h"
 #include "framework/entities/HoxNodeList.h"
@@ -277,6 +278,36 @@ TEST_F(Entities, AReleasedListStopsChangingAndTheNextAskBuildsANewOne) {
     auto fresh = HoxEngine::GetNodes<MoverNode>();
     EXPECT_NE(fresh, old);
     EXPECT_EQ(Names(*fresh), (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Ticks every unit: records the order and what it was handed.
+class UnitSystem : public Hoxmire::HoxSimpleSystem<Speed, Health> {
+public:
+    void UpdateNode(Speed* speed, Health* health) override {
+        seen.push_back(speed->GetSceneObject().Name() + (health ? "+health" : ""));
+        speed->value += 1;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(Entities, ATypedSimpleSystemWalksItsNodesBackwardsEachFrame) {
+    HoxEngine::AddEntity(Make("first", true, true));
+    HoxEngine::AddEntity(Make("mover", true, false));  // no Health: not a unit
+    HoxEntity* second = Make("second", true, true);
+    HoxEngine::AddEntity(second);
+    UnitSystem system;
+    system.AddedToEngine();
+    system.Execute();
+    EXPECT_EQ(system.seen, (std::vector<std::string>{"second+health", "first+health"}));
+    EXPECT_EQ(second->GetSceneObject().GetComponent<Speed>()->value, 1);
+    system.RemovedFromEngine();
+    system.seen.clear();
+    system.Execute();  // the list it held no longer changes, but it still walks what it has
+    EXPECT_EQ(system.seen.size(), 2u);
 }
 
 }  // namespace

@@ -51,6 +51,30 @@ TEST_F(BlockTests, ThreeHitPointsShowEachMaterialAndScoreEveryHit) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(BlockTests, OnlyTheNumberOfTheHitPointsLeftShows) {
+    auto data = Data(BlockType::Normal, 3, 1);
+    BlockMaster* block = MakeBlock(data, {0, 0, 0});
+    Engine::SceneObject* symbol = Engine::SceneObject::Create("Symbol", &block->GetTransform());
+    std::vector<Engine::SceneObject*> numbers;
+    for (int n = 1; n <= 3; ++n)
+        numbers.push_back(Engine::SceneObject::Create("Hp" + std::to_string(n), &symbol->GetTransform()));
+    Activate(block);
+    runtime.RunFrames(1);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (Engine::SceneObject* n : numbers) out.push_back(n->ActiveSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    Ball* ball = FarBall();
+    Hit(block, ball);
+    runtime.RunSeconds(0.25f);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    Hit(block, ball);
+    runtime.RunSeconds(0.25f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(BlockTests, IndestructibleBlockScoresEveryHitAndKeepsItsMaterial) {
     auto data = Data(BlockType::Normal, 1, 3, true);
     BlockMaster* block = MakeBlock(data, {0, 0, 0});

@@ -8,9 +8,11 @@
 #include "tests/gameplay/field/FieldFixture.h"
 #include "gameplay/shooter/ShootAI.h"
 #include "gameplay/shooter/ShootAim.h"
+#include "gameplay/shooter/ShootPredict.h"
 #include "gameplay/shooter/ShootTimeScale.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/render/LineRenderer.h"
 
 namespace Scorvale::Tests {
 namespace {
@@ -118,6 +120,47 @@ TEST_F(ShooterTests, OpponentTurnsThenShootsByItself) {
     runtime.RunSeconds(3.5f);
     ASSERT_EQ(hub->Balls().size(), 1u);
     EXPECT_TRUE(shoot->IsShooting());
+}
+
+// The opponent's line is drawn from a fresh copy of the ball each time, so while neither the
+// launcher nor the field moves it is kept, and stays what a new computation draws.
+TEST_F(ShooterTests, OpponentRedrawsItsPreviewOnlyWhenTheLauncherOrTheFieldChanges) {
+    timings.aiAimDelay = {0.5f, 0.5f};
+    timings.aiAimDuration = {1, 1};
+    timings.aiShootDelay = {0, 0};
+    timings.aiAimEases = {Engine::Ease::Linear};
+    launcher->AddComponent<ShootAI>();
+    auto* predict = launcher->AddComponent<ShootPredict>();
+    Engine::SceneObject* lineObject = Engine::SceneObject::Create("Line", &launcher->GetTransform());
+    auto* line = lineObject->AddComponent<Engine::LineRenderer>();
+    predict->playerLineRenderer = predict->enemyLineRenderer = Engine::Handle<Engine::LineRenderer>(line);
+    Engine::SceneObject* layout = Engine::SceneObject::Create("Layout");
+    for (int i = 0; i < 4; ++i) Activate(MakeBlock(Data(BlockType::Normal), {-1.5f + i, 1, 0}, &layout->GetTransform()));
+    hub->obstacles = Engine::Handle<Engine::SceneObject>(layout);
+    ActivateLauncher();
+    hub->CallEventCopyField();
+    shoot->CallEventUpdatePredictScene();
+    int predictions = 0;
+    shoot->EventPredict.Subscribe([&] { ++predictions; });
+    hub->SetCurrentTurn(RoundTurn::Enemy);
+    hub->CallEventStartRound();
+
+    runtime.RunSeconds(0.3f);  // still pausing before the turn
+    EXPECT_EQ(predictions, 1);
+    const std::vector<Vector3> kept = line->Positions();
+    ASSERT_FALSE(kept.empty());
+    predict->Predict();
+    EXPECT_EQ(line->Positions(), kept) << "the kept line is the one a new computation draws";
+
+    shoot->CallEventUpdatePredictScene();  // the field's copies were rebuilt
+    runtime.RunFrames(1);
+    EXPECT_EQ(predictions, 2);
+    shoot->CallEventHidePredict();
+    runtime.RunFrames(1);
+    EXPECT_EQ(predictions, 3) << "a hidden line comes back";
+
+    runtime.RunSeconds(0.6f);  // turning: a new line every frame
+    EXPECT_GT(predictions, 20);
 }
 
 struct SpeedUpCase {

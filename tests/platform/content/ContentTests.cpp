@@ -670,13 +670,10 @@ TEST(DataValueTest, TextsPastTheCapsAreRefusedWithTheReason) {
     const std::string big(DataValue::MaxTextBytes + 1, ' ');
     EXPECT_FALSE(DataValue::Parse(big, error));
     EXPECT_NE(error.find("more than the limit of " + std::to_string(DataValue::MaxTextBytes)), std::string::npos) << error;
-    std::string many = "[";
-    many.reserve(2 * DataValue::MaxValues + 4);
-    for (std::size_t i = 0; i < DataValue::MaxValues; ++i) many += "0,";
-    many += "0]";
-    EXPECT_FALSE(DataValue::Parse(many, error));
-    EXPECT_NE(error.find("more values than the limit of " + std::to_string(DataValue::MaxValues)), std::string::npos)
-        << error;
+    // Keys count as values: 1 object, 2 keys, 2 numbers.
+    EXPECT_TRUE(DataValue::Parse(R"({"a":1,"b":[]})", error, 5)) << error;
+    EXPECT_FALSE(DataValue::Parse(R"({"a":1,"b":[0]})", error, 5));
+    EXPECT_NE(error.find("more values than the limit of 5"), std::string::npos) << error;
 }
 
 }  // namespace

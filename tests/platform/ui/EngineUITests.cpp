@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/content/Instantiate.h"
 #include "platform/core/Input.h"
 #include "platform/ui/widgets/IUIEventReceiver.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/canvas/UIImage.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UITypes.h"
 #include "platform/ui/widgets/UIRoot.h"
 #include "platform/ui/canvas/UISlider.h"
 #include "platform/ui/canvas/UIText.h"
@@ -131,6 +133,46 @@ TEST_F(EngineUITest, LayoutFollowsAScreenChange) {
     runtime.Tick(1.0f / 60);
     EXPECT_NEAR(bar->GetRect().width, 1008, 1e-2f);
     EXPECT_NEAR(bar->GetTransform().LocalPosition().y, 896, 1e-2f);
+}
+
+// The frame's layout pass visits only what changed: an element copied or moved under another
+// parent is laid out against that parent on the next frame.
+TEST_F(EngineUITest, CopiedOrMovedElementIsLaidOutInItsNewParentOnTheNextFrame) {
+    RectTransform* wide = Element("Wide", {600, 400});
+    RectTransform* narrow = Element("Narrow", {200, 400});
+    RectTransform* badge = Element("Badge", {50, 50}, {}, &wide->GetSceneObject());
+    badge->SetAnchorMin({1, 1});  // at its parent's top right corner
+    badge->SetAnchorMax({1, 1});
+    ASSERT_EQ(badge->GetTransform().LocalPosition(), (Vector3{300, 200, 0}));
+
+    RegisterUITypes();  // so the copy gets its rectangle
+    SceneObject* copy = Instantiate(&badge->GetSceneObject(), &narrow->GetTransform());
+    ASSERT_NE(copy->GetComponent<RectTransform>(), nullptr);
+    runtime.Tick(1.0f / 60);
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), (Vector3{100, 200, 0}));
+
+    badge->GetTransform().SetParent(&narrow->GetTransform(), false);
+    runtime.Tick(1.0f / 60);
+    EXPECT_EQ(badge->GetTransform().LocalPosition(), (Vector3{100, 200, 0}));
+    EXPECT_EQ(wide->GetTransform().LocalPosition(), (Vector3{0, 0, 0})) << "the rest stays";
+}
+
+TEST_F(EngineUITest, CanvasesOfEqualOrderFollowTheHierarchyAndLeaveWhenDisabled) {
+    SceneObject* second = SceneObject::Create("Second");
+    second->AddComponent<RectTransform>();
+    auto* other = second->AddComponent<Canvas>();
+    SceneObject* nested = SceneObject::Create("Nested", &canvasObject->GetTransform());
+    nested->AddComponent<RectTransform>();
+    nested->AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::All(), (std::vector<Canvas*>{canvas, other})) << "a canvas under another is not listed";
+    second->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(Canvas::All(), (std::vector<Canvas*>{other, canvas}));
+    canvas->SetSortingOrder(-1);
+    EXPECT_EQ(Canvas::All(), (std::vector<Canvas*>{canvas, other}));
+    second->SetActive(false);
+    EXPECT_EQ(Canvas::All(), (std::vector<Canvas*>{canvas}));
+    Destroy(canvasObject);
+    EXPECT_TRUE(Canvas::All().empty());
 }
 
 TEST_F(EngineUITest, DrawListHoldsFinalColoursAndFontSizesInPixels) {

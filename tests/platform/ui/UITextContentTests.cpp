@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/SpriteAtlas.h"
@@ -113,6 +115,34 @@ TEST(SpriteAtlasTest, AddingANameAgainReplacesIt) {
     EXPECT_EQ(atlas.Find("dot")->width, 6);
     const SpriteInfo* s = atlas.Find("dot");
     EXPECT_EQ(atlas.Pixels()[(static_cast<std::size_t>(s->y) * atlas.Width() + static_cast<std::size_t>(s->x)) * 4 + 2], 255);
+}
+
+// Places are given at once and each sprite is painted when first asked for, once, whichever
+// thread asks: the window paints what its first frame shows while a thread paints the rest.
+TEST(SpriteAtlasTest, SpritesArePaintedOnceWhenFirstAskedFor) {
+    SpriteAtlas atlas;
+    std::atomic<int> samples{0};
+    atlas.Add("red", 4, 4, [&samples](float, float) {
+        ++samples;
+        return Color::Red();
+    });
+    atlas.Add("blue", 4, 4, [&samples](float, float) {
+        ++samples;
+        return Color::Blue();
+    });
+    EXPECT_EQ(samples, 0);
+    const SpriteInfo* red = atlas.Find("red");
+    const SpriteInfo* blue = atlas.Find("blue");
+    auto at = [&](const SpriteInfo* s) { return (static_cast<std::size_t>(s->y) * atlas.Width() + static_cast<std::size_t>(s->x)) * 4; };
+    atlas.Paint(*red);
+    EXPECT_EQ(samples, 4 * 4 * 16);
+    EXPECT_EQ(atlas.Data()[at(red)], 255);
+    EXPECT_EQ(atlas.Data()[at(blue) + 3], 0) << "not asked for yet";
+    std::thread other([&] { (void)atlas.Pixels(); });
+    atlas.Paint(*blue);
+    other.join();
+    EXPECT_EQ(samples, 2 * 4 * 4 * 16) << "each sprite painted once";
+    EXPECT_EQ(atlas.Pixels()[at(blue) + 2], 255);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/canvas/UIImage.h"
 #include "screens/leveling/LevelingController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "utilities/UtilitiesTypes.h"
@@ -41,6 +42,17 @@ TEST_F(Leveling, ItOffersTheUpgradesAndReportsEachPressWhileShown) {
     leveling->SetHealthUpgradeData(40, 120).SetKickUpgradeData(60, 14).SetPunchUpgradeData(0, 22).SetLeague("league_gold", 3);
     EXPECT_EQ(view->rankText->Text(), "Rank 3");
     EXPECT_EQ(view->btnUpgradePunch->priceText->Text(), "MAX");
+    auto colour = [](const Engine::Handle<Scorvale::Screens::UpgradeButton>& offer) {
+        return offer->button->GetComponent<Engine::UIImage>()->GetColor();
+    };
+    EXPECT_EQ(colour(view->btnUpgradePunch), Scorvale::Screens::UpgradeButton::UNAFFORDABLE_COLOR);
+    EXPECT_NE(colour(view->btnUpgradeHealth), Scorvale::Screens::UpgradeButton::UNAFFORDABLE_COLOR);
+    view->btnUpgradeHealth->money->SetValue(10);
+    leveling->SetHealthUpgradeData(40, 120);
+    EXPECT_EQ(colour(view->btnUpgradeHealth), Scorvale::Screens::UpgradeButton::UNAFFORDABLE_COLOR);
+    view->btnUpgradeHealth->money->SetValue(100);
+    leveling->SetHealthUpgradeData(40, 120);
+    EXPECT_NE(colour(view->btnUpgradeHealth), Scorvale::Screens::UpgradeButton::UNAFFORDABLE_COLOR);
     leveling->Show();
     leveling->Show();
     Seconds(0.6f);
