@@ -24,6 +24,9 @@ struct LineDraw {
     float width = 0;              // world units
     Color color;
     float depth = 0;  // of the nearest point
+    float dotSpacing = 0;  // world units; 0 for a solid band
+    float endAlpha = 1;    // opacity share at the far end of a dotted line
+    float endMarker = 0;   // ring across at the last point, world units; 0 for none
 };
 
 struct ParticleDraw {

@@ -20,7 +20,10 @@ void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
     t.Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
         .Property("width", &LineRenderer::Width, &LineRenderer::SetWidth)
         .Property("color", &LineRenderer::GetColor, &LineRenderer::SetColor)
-        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace);
+        .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace)
+        .Property("dotSpacing", &LineRenderer::DotSpacing, &LineRenderer::SetDotSpacing)
+        .Property("endAlpha", &LineRenderer::EndAlpha, &LineRenderer::SetEndAlpha)
+        .Property("endMarkerSize", &LineRenderer::EndMarkerSize, &LineRenderer::SetEndMarkerSize);
 }
 
 void Camera::DescribeFields(FieldTable<Camera>& t) {
@@ -35,7 +38,12 @@ void Camera::DescribeFields(FieldTable<Camera>& t) {
 
 void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& t) {
     t.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
-        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop);
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop)
+        .Property("emitCount", &ParticleSystem::EmitCount, &ParticleSystem::SetEmitCount)
+        .Property("startColor", &ParticleSystem::StartColor, &ParticleSystem::SetStartColor)
+        .Property("startSize", &ParticleSystem::StartSize, &ParticleSystem::SetStartSize)
+        .Property("startSpeed", &ParticleSystem::StartSpeed, &ParticleSystem::SetStartSpeed)
+        .Property("startLifetime", &ParticleSystem::StartLifetime, &ParticleSystem::SetStartLifetime);
 }
 
 void RegisterRenderTypes() {
