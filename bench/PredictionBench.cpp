@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/shooter/ShootMaster.h"
 #include "gameplay/shooter/ShootPredict.h"
+#include "utilities/pools/UtilitiesTypesPools.h"
 #include "bench/BareWorld.h"
 #include "bench/Compare.h"
 #include "platform/physics/BoxCollider.h"
@@ -49,6 +51,7 @@ struct LayerPreview {
         const char* env = std::getenv("SCORVALE_ASSETS");
         Resources::SetRoot(env ? std::filesystem::path(env) : std::filesystem::path(SCORVALE_ASSETS_DIR));
         RegisterGameplayFieldTypes();
+        Utilities::RegisterUtilitiesTypesPools();  // the fields' coin drops
         GameplayHooks::gameSettings = [] { return FieldTimings{}; };
         auto container = std::make_shared<Hoxmire::HoxInjectContainer>();
         Hoxmire::HoxInject::SetInjector(container);
@@ -78,6 +81,11 @@ struct LayerPreview {
         hubObject->SetActive(true);
         launcher->SetActive(true);
         auto layout = Resources::LoadTemplate("Gameplay/Fields/Field5");
+        if (!layout) {
+            // Say why instead of failing later without a word.
+            for (const auto& e : log.Entries()) std::fprintf(stderr, "%s\n", e.message.c_str());
+            std::abort();
+        }
         hub->obstacles = Handle<SceneObject>(Instantiate(*layout));
         hub->CallEventCopyField();
         shoot->CallEventUpdatePredictScene();
@@ -105,7 +113,8 @@ struct BarePreview {
 
     explicit BarePreview(const LayerPreview& layer) {
         for (const auto& copy : layer.predict->DummyObstacles()) {
-            auto* box = copy->GetComponent<BoxCollider>();
+            auto* box = copy ? copy->GetComponent<BoxCollider>() : nullptr;
+            if (!box) continue;  // the field is boxes; anything else shows in the bit-for-bit check
             const Transform& t = copy->GetTransform();
             const ColliderGeometry g = box->Geometry(t.LossyScale());
             auto shape = std::make_unique<btBoxShape>(btVector3(g.halfExtents.x, g.halfExtents.y, g.halfExtents.z));

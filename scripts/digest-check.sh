@@ -6,9 +6,15 @@ set -euo pipefail
 a=${1:?first scorvale executable}
 b=${2:?second scorvale executable}
 seconds=${SCORVALE_DIGEST_SECONDS:-30}
+# With SCORVALE_DIGEST_LEVELS set, each run plays that many whole levels instead of a time.
+levels=${SCORVALE_DIGEST_LEVELS:-}
 run() {
   local dir; dir=$(mktemp -d)
-  "$1" --headless --autoplay --seconds "$seconds" --seed "$2" --digest --data-dir "$dir" 2>/dev/null
+  if [ -n "$levels" ]; then
+    "$1" --headless --autoplay --levels "$levels" --seed "$2" --digest --data-dir "$dir" 2>/dev/null
+  else
+    "$1" --headless --autoplay --seconds "$seconds" --seed "$2" --digest --data-dir "$dir" 2>/dev/null
+  fi
   rm -rf "$dir"
 }
 one_a=$(run "$a" 1)

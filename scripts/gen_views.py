@@ -447,9 +447,9 @@ def battle_complete():
 
 
 def leveling():
-    def offer(name, oid, x, caption, icon, color):
+    def offer(name, oid, x, caption, icon, color, extra=()):
         price_button = obj("Buy", [rect((0, -120), (190, 96)), comp("UIImage", color=GREEN, sprite="btn", type=1),
-                                   comp("UIButton", cid=oid + "Button"), comp("ButtonEffects")],
+                                   comp("UIButton", cid=oid + "Button"), comp("ButtonEffects")] + list(extra),
                            [text("Price", (0, 4), (180, 80), "<sprite=0> 50", 40, WHITE, oid=oid + "Price")])
         return obj(name, [rect((x, 40), (210, 380)), comp("UIImage", color=PANEL, sprite="card", type=1),
                           comp("UpgradeButton", cid=oid, priceText=ref(oid + "PriceText"), valueText=ref(oid + "ValueText"),
@@ -467,7 +467,8 @@ def leveling():
         image("LeagueIcon", (0, 500), (240, 240), "league_bronze", oid="league"),
         text("Rank", (0, 340), (500, 90), "Rank 5", 64, WHITE, oid="rank"),
         text("Title", (0, 260), (600, 70), "Get stronger before the fight", 40, SOFT),
-        offer("Health", "health", -225, "Health", "heart", RED),
+        # The self-playing side buys health while the wallet pays (the tutorial's step), then fights.
+        offer("Health", "health", -225, "Health", "heart", RED, extra=[autoplay(5, 0.6)]),
         offer("Kick", "kick", 0, "Kick", "boot", ORANGE),
         offer("Punch", "punch", 225, "Punch", "fist", BLUE),
         canvas_button("FightButton", "fight", (0, -430), (520, 170), "Fight!", ORANGE, font=80,

@@ -387,7 +387,7 @@ def level_scene():
                 "components": [{"type": "LineRenderer", "id": oid + "_line",
                                 # Dots that fade along the flight, a ring where the preview ends.
                                 "fields": {"width": 0.09, "color": colour, "useWorldSpace": True,
-                                           "dotSpacing": 0.22, "endAlpha": 0.25, "endMarkerSize": 0.34}}]}
+                                           "dotSpacing": 0.22, "endAlpha": 0.25, "endMarkerSize": 0.34, "dashFill": 0.5}}]}
 
     launcher = {"id": "launcher", "name": "Launcher", "position": [0, 4.6, -0.04], "components": [
         {"type": "ShootMaster", "id": "shootMaster",

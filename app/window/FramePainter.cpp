@@ -186,16 +186,15 @@ void FramePainter::AddLines(const Engine::RenderList& scene, int width, int heig
             continue;
         }
         const SDL_Color c = ToSdl(line.color);
-        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
-            Vector3 seg[2] = {scene.worldToCamera.MultiplyPoint3x4(line.points[i]),
-                              scene.worldToCamera.MultiplyPoint3x4(line.points[i + 1])};
+        const auto band = [&](Vector3 from, Vector3 to) {
+            Vector3 seg[2] = {scene.worldToCamera.MultiplyPoint3x4(from), scene.worldToCamera.MultiplyPoint3x4(to)};
             const float da = -seg[0].z - scene.nearClip, db = -seg[1].z - scene.nearClip;
-            if (da < 0 && db < 0) continue;
+            if (da < 0 && db < 0) return;
             if (da < 0) seg[0] = Vector3::LerpUnclamped(seg[0], seg[1], da / (da - db));
             if (db < 0) seg[1] = Vector3::LerpUnclamped(seg[0], seg[1], da / (da - db));
             const SDL_FPoint a = proj.ToPixels(seg[0]), b = proj.ToPixels(seg[1]);
             const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-            if (len < 1e-3f) continue;
+            if (len < 1e-3f) return;
             // Half the band across, at least half a pixel so a thin line stays visible.
             const float ha = std::max(0.5f, line.width * proj.PixelsPerUnit(-seg[0].z) * 0.5f);
             const float hb = std::max(0.5f, line.width * proj.PixelsPerUnit(-seg[1].z) * 0.5f);
@@ -204,6 +203,25 @@ void FramePainter::AddLines(const Engine::RenderList& scene, int width, int heig
             const SDL_FPoint b0{b.x + nx * hb, b.y + ny * hb}, b1{b.x - nx * hb, b.y - ny * hb};
             _tris.push_back({0, {Vertex(a0, c), Vertex(b0, c), Vertex(b1, c)}});
             _tris.push_back({0, {Vertex(a0, c), Vertex(b1, c), Vertex(a1, c)}});
+        };
+        // The pattern runs on along the whole line, so dashes keep their spacing across corners.
+        float walked = 0;
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            const Vector3 from = line.points[i], to = line.points[i + 1];
+            const float length = Vector3::Distance(from, to);
+            const float u0 = walked * line.repeatsPerUnit, u1 = (walked + length) * line.repeatsPerUnit;
+            walked += length;
+            // Solid, or so many repeats on one segment that they would blur into one anyway.
+            if (line.dashFill >= 1 || line.repeatsPerUnit <= 0 || u1 - u0 > 4096 || u1 <= u0) {
+                band(from, to);
+                continue;
+            }
+            for (float k = std::floor(u0); k < u1; k += 1) {
+                const float lo = std::max(u0, k), hi = std::min(u1, k + line.dashFill);
+                if (hi > lo)
+                    band(Vector3::LerpUnclamped(from, to, (lo - u0) / (u1 - u0)),
+                         Vector3::LerpUnclamped(from, to, (hi - u0) / (u1 - u0)));
+            }
         }
     }
 }

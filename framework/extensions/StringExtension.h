@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/extensions/PropertyPath.h"
 #include "platform/math/Color.h"
 
 namespace Hoxmire {
@@ -42,6 +43,18 @@ public:
     static std::string FileOrDirectoryName(std::string_view path);
     // Position of the last "/" or, when there is none, of the last "\"; -1 when neither.
     static int LastIndexOfAnySlash(std::string_view str);
+
+    // The value at a dotted member path from the object (see PropertyPath for the steps), as T.
+    // Any failure gives T's default, logged as an error only when logErrors; nothing is thrown.
+    template <class T>
+    static T EvalAsProperty(std::string_view str, const Engine::EngineObject* obj = nullptr, bool logErrors = false) {
+        PropertyPath::Value value;
+        std::string error;
+        T result{};
+        if (PropertyPath::Resolve(str, obj, value, error) && PropertyPath::As(value, result, error)) return result;
+        if (logErrors) PropertyPath::LogError(str, error);
+        return T{};
+    }
 };
 
 }  // namespace Hoxmire

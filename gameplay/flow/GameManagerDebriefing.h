@@ -41,6 +41,10 @@ protected:
 private:
     Engine::Routine ShowGameOverViewAfterDelay();
 
+    // The skin and league screen goes half a second after its press.
+    static constexpr float SCREEN_HIDE_DELAY = 0.5f;
+
+    bool _screenFollowed = false;
     bool _awaitingPress = false;
     bool _wornThisShowing = false;
 };

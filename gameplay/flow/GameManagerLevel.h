@@ -10,7 +10,9 @@ class GameManagerLevel : public FlowModule {
 public:
     void PrepareLevel() {}
     void LevelPrepared();
-    void OnStartLevel() {}
+    // The camera goes to the field's waiting view when a level is prepared, to the game view when
+    // it starts.
+    void OnStartLevel();
 
 protected:
     void Subscribe(GameManager& hub) override;

@@ -17,6 +17,10 @@
 
 namespace Scorvale {
 
+namespace Screens {
+class LevelingController;
+}
+
 class CharacterData;
 class LeagueSettings;
 class UpgradeData;
@@ -44,6 +48,9 @@ private:
     void Upgrade(const std::shared_ptr<UpgradeData>& track, const char* name);
     void ChangeEnemyStats();
     void RefreshUI();
+    void FollowLeveling(Screens::LevelingController& leveling);
+    // The three offers (next price, value now) and the league.
+    void FillLeveling(Screens::LevelingController& leveling);
     // Waits for the current level's field, then starts the level.
     Engine::Routine StartWhenFieldSpawned();
 
@@ -51,6 +58,8 @@ private:
     std::shared_ptr<LeagueSettings> _leagueSettings;
     Engine::Handle<Engine::SceneObject> _lobby;
     Engine::RoutineHandle _waiting{};
+    bool _searchFollowed = false;
+    bool _levelingFollowed = false;
     bool _firstStart = true;
     bool _needShowTutorial = true;
 };

@@ -83,6 +83,9 @@ void ShootAim::Update() {
             _tutorialSequence.Kill();
             _tutorialSequence.Reset();
             _tutorialPending = false;
+            // The swing turned the launcher: the finger's angle below must be compared with where
+            // it stands now, or a finger at the swing's start angle would keep the swing's line.
+            _currentRotation = GetTransform().LocalRotation();
         }
     }
     if (!_isActive) return;

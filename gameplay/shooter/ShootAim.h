@@ -27,6 +27,8 @@ public:
     void StartTutorial();
     void Shoot();
     [[nodiscard]] bool IsActive() const { return _isActive; }
+    // The first level's tutorial swing runs until the first press takes the aim over.
+    [[nodiscard]] bool TutorialPending() const { return _tutorialPending; }
     [[nodiscard]] Ball* LoadedBall() const { return _ball.Get(); }
 
     static void DescribeInjections(Hoxmire::InjectTable<ShootAim>& t);

@@ -150,6 +150,8 @@ void ShootPredict::Predict(const Engine::ObjectTemplate& subject, Engine::Vector
         if (!_dummy) break;
         if (line) line->SetPosition(i, _dummy->GetTransform().Position());
     }
+    // The line's pattern repeats once per line width, however wide the content makes it.
+    if (line && line->Width() > 0) line->SetTextureScale({1 / line->Width(), 1});
     if (_dummy) _dummy->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace Engine {
@@ -48,12 +49,23 @@ public:
     [[nodiscard]] float EndMarkerSize() const { return _endMarker; }
     void SetEndMarkerSize(float size) { _endMarker = size > 0 ? size : 0; }
 
+    // The line's pattern repeats every 1 / x world units along it: (1 / Width(), 1) repeats it
+    // once per width. Only x is used (the pattern has no height). Non-positive x draws it solid.
+    [[nodiscard]] Vector2 TextureScale() const { return _textureScale; }
+    void SetTextureScale(Vector2 scale) { _textureScale = scale; }
+    // The pattern: the lit share of each repeat, from its start (1 solid, 0.5 a dash and an equal
+    // gap). Clamped to [0, 1].
+    [[nodiscard]] float DashFill() const { return _dashFill; }
+    void SetDashFill(float fill) { _dashFill = fill < 0 ? 0 : (fill > 1 ? 1 : fill); }
+
 private:
     std::vector<Vector3> _positions;
     float _width = 0.1f;
     Color _color = Color::White();
     bool _worldSpace = true;
     float _dotSpacing = 0, _endAlpha = 1, _endMarker = 0;
+    Vector2 _textureScale{1, 1};
+    float _dashFill = 1;
 };
 
 }  // namespace Engine

@@ -54,6 +54,10 @@ RenderList RenderScene::Collect(const Camera* camera) {
                     d.dotSpacing = line->DotSpacing();
                     d.endAlpha = line->EndAlpha();
                     d.endMarker = line->EndMarkerSize();
+                    if (line->DashFill() < 1 && line->TextureScale().x > 0) {
+                        d.repeatsPerUnit = line->TextureScale().x;
+                        d.dashFill = line->DashFill();
+                    }
                     out.lines.push_back(std::move(d));
                 } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
                     for (const auto& p : particles->Particles())

@@ -23,7 +23,9 @@ void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
         .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace)
         .Property("dotSpacing", &LineRenderer::DotSpacing, &LineRenderer::SetDotSpacing)
         .Property("endAlpha", &LineRenderer::EndAlpha, &LineRenderer::SetEndAlpha)
-        .Property("endMarkerSize", &LineRenderer::EndMarkerSize, &LineRenderer::SetEndMarkerSize);
+        .Property("endMarkerSize", &LineRenderer::EndMarkerSize, &LineRenderer::SetEndMarkerSize)
+        .Property("textureScale", &LineRenderer::TextureScale, &LineRenderer::SetTextureScale)
+        .Property("dashFill", &LineRenderer::DashFill, &LineRenderer::SetDashFill);
 }
 
 void Camera::DescribeFields(FieldTable<Camera>& t) {

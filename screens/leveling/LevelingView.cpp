@@ -87,14 +87,20 @@ void LevelingView::SetLeague(const std::string& icon, int rank) {
 }
 
 void LevelingView::ShowTutorial() {
-    if (auto* health = ButtonOf(btnUpgradeHealth); health && !_onTutorial)
-        _onTutorial = health->Clicked.Subscribe([this] { TutorialComplete(); });
+    auto* health = ButtonOf(btnUpgradeHealth);
+    // The tutorial ends with the health purchase. When the wallet cannot pay it (or the track is
+    // full) that purchase can never be made, and a hidden Fight would hold the player on this
+    // screen for good: then there is no tutorial.
+    if (!health || !health->Interactable()) return;
+    _tutorialDone = false;
+    if (!_onTutorial) _onTutorial = health->Clicked.Subscribe([this] { TutorialComplete(); });
     if (auto* b = ButtonOf(btnUpgradeKick)) b->SetInteractable(false);
     if (auto* b = ButtonOf(btnUpgradePunch)) b->SetInteractable(false);
     if (btnFight) btnFight->GetSceneObject().SetActive(false);
     Engine::Handle<LevelingView> self(this);
     Hoxmire::HoxDelayed::Call(HAND_DELAY, [self] {
-        if (self) self->ShowHand();
+        // A purchase within the delay has ended the tutorial: no hand to pulse for ever.
+        if (self && !self->_tutorialDone) self->ShowHand();
     });
 }
 
@@ -115,6 +121,7 @@ void LevelingView::ShowHand() {
 }
 
 void LevelingView::TutorialComplete() {
+    _tutorialDone = true;
     if (btnFight) btnFight->GetSceneObject().SetActive(true);
     if (Engine::SceneObject* hand = tutorialHand.Get()) {
         Engine::TweenEngine::Kill(&hand->GetTransform());

@@ -57,6 +57,8 @@ private:
     bool _isHasHandlers = false;
     bool _active = true;
     Engine::SubscriptionId _onFight = 0, _onHealth = 0, _onKick = 0, _onPunch = 0, _onTutorial = 0;
+    // Set once the tutorial's purchase is made: the hand's delayed appearance is then dropped.
+    bool _tutorialDone = true;
     Engine::TweenHandle _fade;
 };
 

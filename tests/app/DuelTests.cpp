@@ -81,7 +81,10 @@ protected:
     DuelRun Play(std::uint64_t seed, int maxSeconds) {
         DuelRun run;
         Start(seed);
-        Frames(180);
+        // The level starts once the matchmaking has found its opponent (a few seconds).
+        for (int i = 0; i < 60 * 20 && !(GameManager::Instance() && GameManager::Instance()->LevelStarted()); ++i)
+            Frames(1);
+        Frames(30);
         GameManager* flow = GameManager::Instance();
         if (!flow || !flow->levelManager || !flow->battleMaster) {
             ADD_FAILURE() << "the level has no round hub or battle hub";
@@ -133,8 +136,9 @@ protected:
         const float h = static_cast<float>(Engine::Screen::Height());
         bool wasBattle = false;
         for (int frame = 0; frame < maxSeconds * 60 && !flow->GameOver(); ++frame) {
-            if (aim && aim->IsActive() && aim->LoadedBall() && level->CurrentTurn() == RoundTurn::Player &&
-                !shooter->IsShooting()) {
+            // (On the first level of a run the aim swings as a tutorial until a press takes it over.)
+            if (aim && (aim->IsActive() || aim->TutorialPending()) && aim->LoadedBall() &&
+                level->CurrentTurn() == RoundTurn::Player && !shooter->IsShooting()) {
                 // Off the middle, where a ball can come to rest on the flat top of the indestructible
                 // block under the launcher.
                 const float side = aims.Range(0.15f, 0.4f);

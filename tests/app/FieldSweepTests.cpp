@@ -79,12 +79,17 @@ ShotResult Shoot(int displayLevel, float across, const std::filesystem::path& da
     ShotResult result;
     if (app->Start()) {
         auto& runtime = app->GetRuntime();
-        runtime.RunFrames(180);
+        // The level starts once the matchmaking has found its opponent (a few seconds).
+        for (int i = 0; i < 60 * 20 && !(GameManager::Instance() && GameManager::Instance()->LevelStarted()); ++i)
+            runtime.RunFrames(1);
+        runtime.RunFrames(60);
         ShootMaster* shooter = Engine::FindObjectOfType<ShootMaster>();
         GameManager* manager = GameManager::Instance();
         LevelManagerMaster* level = manager ? manager->levelManager.Get() : nullptr;
         auto* aim = shooter ? shooter->GetComponent<ShootAim>() : nullptr;
-        if (level && aim && aim->IsActive()) {
+        // On the first level of a run the aim swings as a tutorial until the first press, which
+        // takes it over; the press below is that one.
+        if (level && aim && aim->LoadedBall()) {
             bool finished = false;
             const auto id = level->EventRoundFinished.Subscribe([&] { finished = true; });
             // One fixed step per frame, so every frame's ball position is the next line point.

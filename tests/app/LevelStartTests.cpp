@@ -56,6 +56,12 @@ protected:
         std::filesystem::remove_all(_dataDir);
     }
     void Frames(int n) { _app->GetRuntime().RunFrames(n); }
+    // Until the level has started (the matchmaking takes a few seconds), then a second more.
+    void UntilStarted() {
+        for (int i = 0; i < 60 * 20 && !(GameManager::Instance() && GameManager::Instance()->LevelStarted()); ++i)
+            Frames(1);
+        Frames(60);
+    }
     static void Pointer(Engine::InputEvent::Kind kind, float x, float y) {
         Engine::Input::Queue({kind, {x, y}});
     }
@@ -66,7 +72,7 @@ protected:
 };
 
 TEST_F(LevelStart, FirstLevelLoadsWithItsFieldAndTheLauncherAims) {
-    Frames(180);
+    UntilStarted();
 
     ASSERT_NE(Engine::SceneManager::GetSceneByName("Level1"), nullptr) << "the preset's first level is loaded";
     EXPECT_NE(Engine::SceneManager::GetSceneByName("Start"), nullptr) << "the start scene stays";
@@ -91,14 +97,17 @@ TEST_F(LevelStart, FirstLevelLoadsWithItsFieldAndTheLauncherAims) {
     ASSERT_NE(shooter, nullptr) << "the launcher is switched on at the level start";
     auto* aim = shooter->GetComponent<ShootAim>();
     ASSERT_NE(aim, nullptr);
-    EXPECT_TRUE(aim->IsActive());
     ASSERT_NE(aim->LoadedBall(), nullptr) << "the player's ball waits in the launcher";
+    // The first level of a run swings the aim as a tutorial; the first press takes it over.
+    Pointer(Engine::InputEvent::Kind::PointerDown, 100, 100);
+    Frames(1);
+    EXPECT_TRUE(aim->IsActive());
 
     EXPECT_EQ(_capture->Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(LevelStart, DragAndReleaseFiresTheBallIntoTheField) {
-    Frames(180);
+    UntilStarted();
     ShootMaster* shooter = Engine::FindObjectOfType<ShootMaster>();
     ASSERT_NE(shooter, nullptr);
     auto* aim = shooter->GetComponent<ShootAim>();
@@ -140,7 +149,7 @@ TEST_F(LevelStart, DragAndReleaseFiresTheBallIntoTheField) {
 // The level's field camera is the game manager's field camera, carries the camera shake that the
 // feedback presets use, and shows both walls whole at every portrait aspect.
 TEST_F(LevelStart, TheFieldCameraShakesAndKeepsBothWallsInView) {
-    Frames(180);
+    UntilStarted();
     GameManager* hub = GameManager::Instance();
     ASSERT_NE(hub, nullptr);
     Engine::Camera* field = hub->vellupCamera.Get();

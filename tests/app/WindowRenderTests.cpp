@@ -131,6 +131,24 @@ TEST_P(OffscreenScene, LinesAreDrawnOverTheScene) {
     EXPECT_EQ(HueAtWorld({0, 1, 0}), Hue::Blue);  // the quad is drawn from its front
 }
 
+TEST_P(OffscreenScene, ADashedLineLeavesGapsAtItsTextureScale) {
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    // One repeat every 2 units, lit for the first half: dashes on [-2, -1) and [0, 1).
+    line->SetPositions({{-2, -1, -1}, {0, -1, -1}, {2, -1, -1}});
+    line->SetWidth(0.3f);
+    line->SetColor(Color::Green());
+    line->SetTextureScale({0.5f, 1});
+    line->SetDashFill(0.5f);
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-1.5f, -1, -1}), Hue::Green);
+    EXPECT_EQ(HueAtWorld({-0.5f, -1, -1}), Hue::Background);
+    EXPECT_EQ(HueAtWorld({0.5f, -1, -1}), Hue::Green);  // the pattern runs on across the corner
+    EXPECT_EQ(HueAtWorld({1.5f, -1, -1}), Hue::Background);
+    line->SetDashFill(1);
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-0.5f, -1, -1}), Hue::Green);
+}
+
 TEST_P(OffscreenScene, MeshesBehindTheCameraAreNotDrawn) {
     Add({0, 0, -12}, PrimitiveMesh::Box, Color::Red(), {2, 2, 2});
     Add({0, 0, -10}, PrimitiveMesh::Sphere, Color::Red(), {0.2f, 0.2f, 0.2f});  // around the camera

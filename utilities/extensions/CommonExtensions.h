@@ -3,7 +3,10 @@
 // gameplay, the saved assets and the screens. Draws come from the engine's process-wide random
 // source (Engine::Random::Global()), so a seeded run repeats them.
 #include <cstddef>
+#include <stdexcept>
 #include <vector>
+
+#include "platform/content/FieldTable.h"
 
 #include "platform/math/Random.h"
 #include "platform/math/Vector2.h"
@@ -45,6 +48,20 @@ public:
             const int j = GetRandom(i, n - 1);
             std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
         }
+    }
+
+    // A deep copy made by writing the value through its member table and reading it back, so the
+    // copy shares nothing with the source (references to scene objects are not written and come
+    // back empty). Throws std::invalid_argument when the written form does not read back.
+    template <class T>
+        requires Engine::HasFieldTable<T> && (!std::is_base_of_v<Engine::EngineObject, T>)
+    static T DeepClone(const T& source) {
+        const Engine::FieldTable<T>& table = Engine::FieldTable<T>::Get();
+        const Engine::DataValue stored = table.Write(source);
+        T copy{};
+        Engine::FieldReader reader;
+        if (!table.Read(copy, stored, reader)) throw std::invalid_argument("DeepClone: " + reader.Error());
+        return copy;
     }
 
     // The top picture laid over the bottom one (alpha compositing). Throws std::logic_error

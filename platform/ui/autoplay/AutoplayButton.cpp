@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/UIGraphic.h"
+#include "platform/ui/canvas/UISelectable.h"
 #include "platform/ui/widgets/UIRoot.h"
 #include "platform/ui/widgets/UITouchArea.h"
 
@@ -41,6 +42,9 @@ AutoplayButton& AutoplayButton::Mark(SceneObject& button, int priority) {
 std::optional<Vector2> AutoplayButton::PressPoint() const {
     if (!IsActiveAndEnabled()) return std::nullopt;
     const SceneObject& self = GetSceneObject();
+    // A button that does not take presses now (an offer the wallet cannot pay) is not pressed.
+    if (const auto* selectable = self.GetComponent<UISelectable>(); selectable && !selectable->IsInteractable())
+        return std::nullopt;
     if (const auto* graphic = self.GetComponent<UIGraphic>()) {
         const Canvas* canvas = graphic->GetCanvas();
         if (!canvas) return std::nullopt;

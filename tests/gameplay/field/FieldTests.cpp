@@ -220,6 +220,7 @@ TEST_F(PreviewTests, SecondPredictionInAFrameDrawsTheSameLine) {
     EXPECT_EQ(Line().Positions(), first);
     ASSERT_EQ(first.size(), 80u);
     EXPECT_LT(first.back().y, first.front().y);
+    EXPECT_FLOAT_EQ(Line().TextureScale().x, 1 / Line().Width());  // one repeat per line width
 }
 
 TEST_F(PreviewTests, SingleIterationIsOnePointAtTheFirePoint) {
