@@ -48,7 +48,10 @@ def block_data(name):
     kind, cant, score, prio, colours, power, _ = DESIGNS[name]
     return {"kind": "asset", "type": "BlockData", "fields": {
         "blockType": kind, "isCantDestroy": cant, "score": score, "aiPriority": prio,
-        "healthMaterials": colours, "bouncePower": power}}
+        "healthMaterials": colours, "bouncePower": power,
+        # Every hit: a burst of sparks, a tick and a soft pulse.
+        "feedback": {"useParticle": True, "effectName": "block_hit", "offset": [0, 0, -0.3],
+                     "useSound": True, "soundName": "block_hit", "useHaptic": True, "vibrateType": "Soft"}}}
 
 
 def part(name, mesh, position, scale, colour, angle=0.0):
@@ -149,7 +152,6 @@ def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
         {"type": "BlockMaster", "id": oid + "_master",
          "fields": {"data": "Gameplay/BlockData/" + name, "direction": {"ref": oid + "_dir"}}},
         {"type": "BlockHealth"},
-        {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colours[-1]}},
     ]
     for b in behaviours:
         c = {"type": b}
@@ -164,10 +166,13 @@ def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
              "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
                             {"type": "BlockCollisions"}, {"type": "BlockDestroyDuplicate"}]},
             {"id": oid + "_dir", "name": "Direction", "rotation": [0, 0, round(facing - tilt, 3)]},
-        ] + block_look() + [
-            # Undoes the block's own scale, so the symbol is drawn in world units.
-            {"name": "Symbol", "position": [0, 0, -0.53], "scale": [round(1 / s, 4) for s in BLOCK_SIZE],
-             "children": symbol_parts(name)},
+            # What is drawn, apart from the collider, so a hit can punch it alone. Its renderer
+            # is the block's first, the one that shows the colour of the hit points left.
+            {"name": "Face", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": colours[-1]}}],
+             "children": block_look() + [
+                 # Undoes the block's own scale, so the symbol is drawn in world units.
+                 {"name": "Symbol", "position": [0, 0, -0.53], "scale": [round(1 / s, 4) for s in BLOCK_SIZE],
+                  "children": symbol_parts(name)}]},
         ]}
     if tilt:
         root["rotation"] = [0, 0, tilt]
@@ -176,11 +181,16 @@ def block(name, oid, position, facing=0.0, target=None, tilt=0.0):
 
 def walls():
     def wall(name, position, size):
+        x = position[0]
         return {"name": name, "tag": "Wall", "layer": TARGET_LAYER, "position": position,
                 # The unit box and its collider both take the wall's size from the scale.
                 "components": [{"type": "BoxCollider", "fields": {"bounciness": 0.5, "friction": 0.1}},
-                               {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.2, 0.22, 0.3, 1]}}],
-                "scale": size}
+                               {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.3, 0.34, 0.46, 1]}},
+                               {"type": "CollisionSound", "fields": {"soundName": "wall"}}],
+                "scale": size,
+                # A lit inner edge and a darker outer one (wall-local units).
+                "children": [part("Light", "Quad", [0.3 if x < 0 else -0.3, 0, -0.51], [0.25, 1, 1], [1, 1, 1, 0.22]),
+                             part("Dark", "Quad", [-0.3 if x < 0 else 0.3, 0, -0.51], [0.3, 1, 1], [0, 0, 0, 0.3])]}
     return {"name": "Walls", "children": [
         wall("WallLeft", [-3.2, 0, 0], [0.2, 10, 1]),
         wall("WallRight", [3.2, 0, 0], [0.2, 10, 1]),
@@ -284,30 +294,109 @@ def ball():
     }}
 
 
+RIM, NET = [0.9, 0.36, 0.08, 1], [1, 1, 1, 0.75]
+# What each basket turns a caught ball into, drawn under its rim: a fist, a boot, or both.
+FIST, BOOT = [0.99, 0.82, 0.62, 1], [0.3, 0.2, 0.15, 1]
+
+
+def basket_look(hit):
+    """A hoop seen from the front: a rim with a light top, a net narrowing downwards, and a sign of
+    the hit it makes."""
+    import math
+    top_w, bottom_w, top_y, bottom_y = 1.8, 1.2, 0.08, -0.62
+    out = [part("Rim", "Capsule", [0, 0.12, 0], [0.16, 0.95, 0.16], RIM, 90),
+           part("RimLight", "Quad", [0, 0.17, -0.09], [1.7, 0.035, 1], [1, 0.8, 0.55, 0.8])]
+    strands = 7
+    for k in range(strands):
+        u = k / (strands - 1) - 0.5
+        x0, x1 = u * top_w, u * bottom_w
+        length = math.hypot(x1 - x0, top_y - bottom_y)
+        # A quad stands along y; turning it by this angle about z lays it from (x0, top) to (x1, bottom).
+        angle = math.degrees(math.atan2(x1 - x0, top_y - bottom_y))
+        out.append(part("Strand%d" % k, "Quad", [round((x0 + x1) / 2, 4), (top_y + bottom_y) / 2, 0.02],
+                        [0.03, round(length, 4), 1], NET, round(angle, 3)))
+    for k, f in enumerate([0.3, 0.65, 1.0]):
+        y = top_y + (bottom_y - top_y) * f
+        w = top_w + (bottom_w - top_w) * f
+        out.append(part("Ring%d" % k, "Quad", [0, round(y, 4), 0.02], [round(w, 4), 0.025, 1], NET))
+    signs = {"Punch": [(-0.0, "fist")], "Kick": [(0.0, "boot")], "PunchAndKick": [(-0.22, "fist"), (0.22, "boot")]}
+    for n, (x, kind) in enumerate(signs[hit]):
+        y = -0.32
+        if kind == "fist":  # a round fist with three knuckles
+            out.append(part("Fist%d" % n, "Sphere", [x, y, -0.02], [0.26, 0.22, 0.02], FIST))
+            out += [part("Knuckle%d_%d" % (n, k), "Sphere", [x - 0.07 + 0.07 * k, y + 0.09, -0.03], [0.08, 0.07, 0.02], FIST)
+                    for k in range(3)]
+        else:  # a boot: a leg and a foot pointing forward
+            out.append(part("Leg%d" % n, "Quad", [x - 0.04, y + 0.04, -0.02], [0.12, 0.22, 1], BOOT))
+            out.append(part("Foot%d" % n, "Quad", [x + 0.02, y - 0.07, -0.02], [0.24, 0.09, 1], BOOT))
+    return out
+
+
+def launcher_look():
+    """A cannon: the barrel turns with the launcher; the mount above it keeps still (RotationLock)."""
+    steel, dark, light = [0.72, 0.76, 0.84, 1], [0.22, 0.26, 0.36, 1], [0.92, 0.94, 1, 1]
+    barrel = {"name": "Barrel", "position": [0, 0, 0.3], "children": [
+        part("Tube", "Cylinder", [0, -0.36, 0], [0.36, 0.36, 0.36], steel),
+        part("TubeLight", "Quad", [-0.08, -0.36, -0.25], [0.06, 0.66, 1], [1, 1, 1, 0.45]),
+        part("Muzzle", "Cylinder", [0, -0.72, 0], [0.48, 0.07, 0.48], dark),
+        part("Hub", "Sphere", [0, 0, 0.05], [0.66, 0.66, 0.66], dark),
+        part("Cap", "Sphere", [-0.05, 0.05, -0.45], [0.26, 0.26, 0.1], light),
+    ]}
+    mount = {"name": "Mount", "position": [0, 0, 0.45],
+             "components": [{"type": "RotationLock"}], "children": [
+        part("Bracket", "Quad", [0, 0.42, 0], [1.3, 0.2, 1], dark),
+        part("BracketLight", "Quad", [0, 0.5, -0.01], [1.3, 0.04, 1], [1, 1, 1, 0.3]),
+        part("StrutL", "Quad", [-0.42, 0.2, 0], [0.14, 0.5, 1], dark, -18),
+        part("StrutR", "Quad", [0.42, 0.2, 0], [0.14, 0.5, 1], dark, 18),
+        part("Ring", "Cylinder", [0, 0, 0.1], [0.9, 0.05, 0.9], [0.33, 0.38, 0.5, 1], 0),
+    ]}
+    mount["children"][-1]["rotation"] = [90, 0, 0]
+    return [mount, barrel]
+
+
+def backdrop():
+    """Depth behind the field: a gradient from a lighter top to a darker bottom (bands of one
+    colour each), a darker pit between the walls and soft light spots."""
+    top, bottom, bands = [0.24, 0.36, 0.56], [0.08, 0.11, 0.22], 24
+    y0, y1 = 8.6, -8.0
+    out = []
+    for k in range(bands):
+        f = k / (bands - 1)
+        c = [round(a + (b - a) * f, 4) for a, b in zip(top, bottom)] + [1]
+        h = (y0 - y1) / bands
+        out.append(part("Band%d" % k, "Quad", [0, round(y0 - h * (k + 0.5), 4), 0.2], [24, round(h + 0.02, 4), 1], c))
+    out.append(part("Pit", "Quad", [0, -0.2, 0.1], [6.2, 9.6, 1], [0.02, 0.03, 0.08, 0.35]))
+    for k, (x, y, s) in enumerate([(-1.8, 3.2, 2.6), (2.1, 0.4, 3.2), (-1.2, -2.6, 2.2), (1.4, -4.2, 1.8)]):
+        out.append(part("Glow%d" % k, "Sphere", [x, y, 0.05], [s, s, 0.01], [0.55, 0.7, 1, 0.06]))
+    return {"name": "Backdrop", "position": [0, 0, 3], "children": out}
+
+
 def level_scene():
     """The level scene: injector, round hub, field camera, field spawner with the launcher, and
     the baskets under the field."""
     def basket(name, x, hit):
         return {"name": name, "position": [x, -4.7, 0],
                 "components": [{"type": "BoxCollider"},
-                               {"type": "Basket", "fields": {"hitType": hit}},
-                               {"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.35, 0.3, 0.25, 1]}}],
-                "scale": [2.0, 0.3, 1]}
+                               {"type": "Basket", "fields": {"hitType": hit}}],
+                "scale": [2.0, 0.3, 1],
+                # Undoes the catching box's scale, so the basket is drawn in world units.
+                "children": [{"name": "Look", "scale": [0.5, round(1 / 0.3, 4), 1], "children": basket_look(hit)}]}
 
     def line(oid, name, colour):
         return {"id": oid, "name": name,
                 "components": [{"type": "LineRenderer", "id": oid + "_line",
-                                "fields": {"width": 0.04, "color": colour, "useWorldSpace": True}}]}
+                                # Dots that fade along the flight, a ring where the preview ends.
+                                "fields": {"width": 0.09, "color": colour, "useWorldSpace": True,
+                                           "dotSpacing": 0.22, "endAlpha": 0.25, "endMarkerSize": 0.34, "dashFill": 0.5}}]}
 
     launcher = {"id": "launcher", "name": "Launcher", "position": [0, 4.6, -0.04], "components": [
         {"type": "ShootMaster", "id": "shootMaster",
          "fields": {"firePoint": {"ref": "firePoint"}, "ballTemplate": "Gameplay/Ball", "model": {"ref": "model"},
-                    "shootPower": 4, "maxAngle": 60}},
+                    "shootPower": 4, "maxAngle": 60, "shotSound": "shot"}},
         {"type": "ShootAim"}, {"type": "ShootAI"}, {"type": "ShootTimeScale"},
         {"type": "ShootPredict", "fields": {"maxIterations": 90, "playerLineRenderer": {"ref": "playerLine_line"},
                                             "enemyLineRenderer": {"ref": "enemyLine_line"}}},
-        {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.8, 0.8, 0.85, 1]}},
-    ], "scale": [1, 1, 1], "children": [
+    ], "scale": [1, 1, 1], "children": launcher_look() + [
         {"id": "model", "name": "Model", "rotation": [90, 0, 0]},
         {"id": "firePoint", "name": "FirePoint", "position": [0, -0.3, 0]},
         line("playerLine", "PlayerLine", [1, 1, 1, 0.8]),
@@ -334,6 +423,7 @@ def level_scene():
             {"id": "fieldContainer", "name": "FieldContainer"},
             {"name": "LauncherRoot", "children": [launcher]},
          ]},
+        backdrop(),
         {"name": "Baskets", "children": [
             basket("BasketPunch", -2.1, "Punch"), basket("BasketBoth", 0, "PunchAndKick"), basket("BasketKick", 2.1, "Kick")]},
         # The level's music: fades in over the start scene's track.

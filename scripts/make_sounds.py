@@ -138,6 +138,10 @@ def clips():
                         for n, d in (("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.45))])
     c["lose"] = concat(*[tone(note(n), note(n) * 0.97, d, "saw", 0.3, 0.005, 0.06)
                          for n, d in (("G4", 0.2), ("F#4", 0.2), ("F4", 0.2), ("E4", 0.6))])
+    # The field: a block taking a hit, a ball of a shot touching a wall, a shot leaving the launcher.
+    c["block_hit"] = mix(tone(900, 520, 0.09, "triangle", 0.45, 0.001, 0.03, 30.0), noise(0.06, 71, 0.25, 60.0, 0.4))
+    c["wall"] = mix(noise(0.07, 83, 0.35, 45.0, 0.75), tone(260, 180, 0.07, "sine", 0.3, 0.001, 0.03, 35.0))
+    c["shot"] = mix(tone(520, 140, 0.16, "sine", 0.55, 0.002, 0.05, 14.0), noise(0.1, 97, 0.3, 35.0, 0.5))
     c["laser"] = tone(2200, 300, 0.28, "square", 0.25, 0.002, 0.05, 3.0)
     c["teleport"] = mix(tone(300, 2400, 0.5, "sine", 0.35, 0.01, 0.1), noise(0.5, 51, 0.1, 3.0, 0.2))
     c["poof"] = mix(noise(0.25, 61, 0.45, 10.0, 0.85, 0.02, 0.08), tone(420, 160, 0.25, "sine", 0.25, 0.01, 0.08, 6.0))

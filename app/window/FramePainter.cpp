@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/window/PrimitiveMeshes.h"
+#include "platform/render/LineDots.h"
 #include "app/window/UIPainter.h"
 #include "platform/render/Camera.h"
 
@@ -81,6 +82,13 @@ bool OffTarget(const SDL_FPoint* p, int n, float w, float h) {
 }
 
 SDL_Vertex Vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+
+// Corners of a round mark; twelve read as a circle at the sizes marks are drawn.
+constexpr int DiscCorners = 12;
+SDL_FPoint Corner(SDL_FPoint centre, float radius, int k) {
+    const float a = 6.2831853f * static_cast<float>(k) / DiscCorners;
+    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+}
 }  // namespace
 
 FramePainter::FramePainter(SDL_Renderer* renderer) : _renderer(renderer), _ui(std::make_unique<UIPainter>(renderer)) {}
@@ -173,6 +181,10 @@ void FramePainter::AddLines(const Engine::RenderList& scene, int width, int heig
     const Projector proj{scene, static_cast<float>(width), static_cast<float>(height)};
     for (const Engine::LineDraw& line : scene.lines) {
         if (line.color.a <= 0) continue;
+        if (line.dotSpacing > 0) {
+            AddDottedLine(proj, line);
+            continue;
+        }
         const SDL_Color c = ToSdl(line.color);
         const auto band = [&](Vector3 from, Vector3 to) {
             Vector3 seg[2] = {scene.worldToCamera.MultiplyPoint3x4(from), scene.worldToCamera.MultiplyPoint3x4(to)};
@@ -212,6 +224,41 @@ void FramePainter::AddLines(const Engine::RenderList& scene, int width, int heig
             }
         }
     }
+}
+
+void FramePainter::AddDisc(SDL_FPoint centre, float radius, SDL_Color color) {
+    for (int k = 0; k < DiscCorners; ++k)
+        _tris.push_back({0, {Vertex(centre, color), Vertex(Corner(centre, radius, k), color),
+                             Vertex(Corner(centre, radius, k + 1), color)}});
+}
+
+void FramePainter::AddRing(SDL_FPoint centre, float outer, float inner, SDL_Color color) {
+    for (int k = 0; k < DiscCorners; ++k) {
+        const SDL_FPoint o0 = Corner(centre, outer, k), o1 = Corner(centre, outer, k + 1);
+        const SDL_FPoint i0 = Corner(centre, inner, k), i1 = Corner(centre, inner, k + 1);
+        _tris.push_back({0, {Vertex(o0, color), Vertex(o1, color), Vertex(i1, color)}});
+        _tris.push_back({0, {Vertex(o0, color), Vertex(i1, color), Vertex(i0, color)}});
+    }
+}
+
+void FramePainter::AddDottedLine(const Projector& proj, const Engine::LineDraw& line) {
+    const std::vector<Engine::LineDot> dots = Engine::DotsAlong(line.points, line.dotSpacing, line.endAlpha);
+    for (const Engine::LineDot& dot : dots) {
+        const Vector3 v = proj.scene.worldToCamera.MultiplyPoint3x4(dot.position);
+        if (-v.z < proj.scene.nearClip || -v.z > proj.scene.farClip) continue;
+        Color c = line.color;
+        c.a *= dot.alpha;
+        AddDisc(proj.ToPixels(v), std::max(1.0f, line.width * proj.PixelsPerUnit(-v.z) * 0.5f), ToSdl(c));
+    }
+    if (line.endMarker <= 0 || dots.empty()) return;
+    // The marker keeps the line's full opacity, so the end of a faded line stays easy to find.
+    const Vector3 v = proj.scene.worldToCamera.MultiplyPoint3x4(line.points.back());
+    if (-v.z < proj.scene.nearClip || -v.z > proj.scene.farClip) return;
+    const SDL_FPoint at = proj.ToPixels(v);
+    const float radius = std::max(3.0f, line.endMarker * proj.PixelsPerUnit(-v.z) * 0.5f);
+    const SDL_Color c = ToSdl(line.color);
+    AddRing(at, radius, radius * 0.7f, c);
+    AddDisc(at, radius * 0.3f, c);
 }
 
 void FramePainter::AddParticles(const Engine::RenderList& scene, int width, int height) {

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Color;
+struct SDL_FPoint;
 
 namespace Scorvale::Window {
 
@@ -37,6 +38,9 @@ private:
     // `v` holds three camera-space points.
     void AddTriangle(const Projector& proj, const Engine::Vector3* v, SDL_Color color, int level);
     void AddLines(const Engine::RenderList& scene, int width, int height);
+    void AddDottedLine(const Projector& proj, const Engine::LineDraw& line);
+    void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
+    void AddRing(SDL_FPoint centre, float outer, float inner, SDL_Color color);
     void AddParticles(const Engine::RenderList& scene, int width, int height);
     void Flush();
 

@@ -61,7 +61,20 @@ void BlockHealth::Damage(Ball* ball) {
         GameplayHooks::blockFeedback(data, GetTransform().Position());
     else
         GameplayHooks::WarnMissing("blockFeedback");
+    Punch();
     StartRoutine(ChangeAfterDelay());
+}
+
+void BlockHealth::Punch() {
+    // Only the drawn face swells: scaling the block itself would rebuild its collider mid-contact.
+    Engine::Transform* face = GetTransform().Find("Face");
+    if (!face || _destroyed) return;
+    // Blendable and back to nothing at the end, so quick hits stack and the face always returns
+    // to its own size.
+    constexpr float Swell = 0.16f, HalfTime = 0.06f;
+    Engine::Tween::ScaleBy(*face, Engine::Vector3{Swell, Swell, 0}, HalfTime)
+        .SetEase(Engine::Ease::OutQuad)
+        .SetLoops(2, Engine::LoopType::Yoyo);
 }
 
 void BlockHealth::UpdateScore(Ball* ball) {
@@ -88,10 +101,13 @@ void BlockHealth::UpdateMaterial() {
     if (static_cast<std::size_t>(_health) > materials.size()) return;
     if (Engine::MeshRenderer* renderer = _blockMaster->GetMeshRenderer())
         renderer->SetColor(materials[static_cast<std::size_t>(_health - 1)]);
-    // A design may draw its hit points as numbers ("Symbol/Hp1".."Symbol/HpN"): only the one of
+    // A design may draw its hit points as numbers ("Symbol/Hp1".."Symbol/HpN", on the block or
+    // its "Face"): only the one of
     // the hit points left shows, so the count reads without its colour.
+    Engine::Transform* face = GetTransform().Find("Face");
+    const Engine::Transform& drawn = face ? *face : GetTransform();
     for (std::size_t n = 1; n <= materials.size(); ++n)
-        if (Engine::Transform* number = GetTransform().Find("Symbol/Hp" + std::to_string(n)))
+        if (Engine::Transform* number = drawn.Find("Symbol/Hp" + std::to_string(n)))
             number->GetSceneObject().SetActive(static_cast<int>(n) == _health);
 }
 

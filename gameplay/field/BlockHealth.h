@@ -1,6 +1,6 @@
 #pragma once
 // A block's hit points: each credited hit takes one (unless the block is indestructible), adds the
-// block's score to the ball, shows the score and plays the block's feedback; at 0 the block
+// block's score to the ball, shows the score, plays the block's feedback and punches its face; at 0 the block
 // shrinks away.
 #include "framework/inject/InjectTable.h"
 #include "gameplay/GameplayHooks.h"
@@ -31,6 +31,8 @@ public:
     // number of them when it draws one.
     void UpdateMaterial();
     void UpdateScore(Ball* ball);
+    // A short swell of the block's drawn "Face" child, when it has one.
+    void Punch();
     // Once: the collider goes, the block shrinks to nothing in 0.12 s, then its object goes.
     void HideAndDestroy();
     // The field camera's screen point of a world position, back into the main camera's world.

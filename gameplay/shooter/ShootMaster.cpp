@@ -1,5 +1,6 @@
 #include "gameplay/shooter/ShootMaster.h"
 
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/shooter/Ball.h"
 #include "platform/content/Instantiate.h"
 #include "platform/text/Log.h"
@@ -10,6 +11,7 @@ namespace Scorvale {
 
 void ShootMaster::CallEventShootStart() {
     _isShooting = true;
+    if (!shotSound.empty() && GameplayHooks::playSound) GameplayHooks::playSound(shotSound, 1.0f);
     EventShootStart.Invoke();
 }
 

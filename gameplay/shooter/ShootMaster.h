@@ -2,6 +2,7 @@
 // The shooter hub on the launcher: where balls wait and leave, the shot's strength, and the
 // shooter's events (preview, shot start and end).
 #include <memory>
+#include <string>
 
 #include "platform/content/AssetReference.h"
 #include "platform/core/Component.h"
@@ -32,6 +33,8 @@ public:
     float shootPower = 1;
     // The largest launcher angle of the player's aim, degrees.
     float maxAngle = 60;
+    // A clip name of the sound manager, played as every shot leaves; empty plays none.
+    std::string shotSound;
 
     // True from a shot until the round finishes.
     [[nodiscard]] bool IsShooting() const { return _isShooting; }
@@ -64,7 +67,8 @@ public:
             .Field("ballTemplate", &ShootMaster::ballTemplate)
             .Field("model", &ShootMaster::model)
             .Field("shootPower", &ShootMaster::shootPower)
-            .Field("maxAngle", &ShootMaster::maxAngle);
+            .Field("maxAngle", &ShootMaster::maxAngle)
+            .Field("shotSound", &ShootMaster::shotSound);
     }
 
 private:

@@ -16,7 +16,7 @@ class FieldTable;
 // when UseWorldSpace() is true (the default), otherwise in the object's local space.
 class LineRenderer : public Component {
 public:
-    // Content fields (positions, width, color, useWorldSpace); defined in RenderTypes.cpp.
+    // Content fields (positions, width, color, useWorldSpace, dotSpacing, endAlpha, endMarkerSize); defined in RenderTypes.cpp.
     static void DescribeFields(FieldTable<LineRenderer>& t);
     [[nodiscard]] int PositionCount() const { return static_cast<int>(_positions.size()); }
     // Growing adds points at the origin; shrinking drops the last points. Negative counts as 0.
@@ -38,6 +38,16 @@ public:
     void SetColor(Color color) { _color = color; }
     [[nodiscard]] bool UseWorldSpace() const { return _worldSpace; }
     void SetUseWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
+    // Dotted look: 0 draws a solid band; otherwise round dots of the line's width, this many
+    // world units apart.
+    [[nodiscard]] float DotSpacing() const { return _dotSpacing; }
+    void SetDotSpacing(float spacing) { _dotSpacing = spacing > 0 ? spacing : 0; }
+    // Opacity share at the far end (clamped to [0, 1]); a dotted line fades to it along its length.
+    [[nodiscard]] float EndAlpha() const { return _endAlpha; }
+    void SetEndAlpha(float alpha) { _endAlpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+    // Across of a ring drawn round the last point, world units; 0 draws none.
+    [[nodiscard]] float EndMarkerSize() const { return _endMarker; }
+    void SetEndMarkerSize(float size) { _endMarker = size > 0 ? size : 0; }
 
     // The line's pattern repeats every 1 / x world units along it: (1 / Width(), 1) repeats it
     // once per width. Only x is used (the pattern has no height). Non-positive x draws it solid.
@@ -53,6 +63,7 @@ private:
     float _width = 0.1f;
     Color _color = Color::White();
     bool _worldSpace = true;
+    float _dotSpacing = 0, _endAlpha = 1, _endMarker = 0;
     Vector2 _textureScale{1, 1};
     float _dashFill = 1;
 };

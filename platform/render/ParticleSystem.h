@@ -31,7 +31,7 @@ public:
         Color color;
     };
 
-    // Content fields: duration and loop.
+    // Content fields: duration, loop, emitCount, startColor, startSize, startSpeed, startLifetime.
     static void DescribeFields(FieldTable<ParticleSystem>& t);
 
     // Starts (or restarts) at the beginning of a cycle with a burst. Existing particles stay.

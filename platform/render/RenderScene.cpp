@@ -51,6 +51,9 @@ RenderList RenderScene::Collect(const Camera* camera) {
                         for (Vector3& p : d.points) p = world.MultiplyPoint3x4(p);
                     }
                     for (const Vector3& p : d.points) d.depth = std::min(d.depth, depthOf(p));
+                    d.dotSpacing = line->DotSpacing();
+                    d.endAlpha = line->EndAlpha();
+                    d.endMarker = line->EndMarkerSize();
                     if (line->DashFill() < 1 && line->TextureScale().x > 0) {
                         d.repeatsPerUnit = line->TextureScale().x;
                         d.dashFill = line->DashFill();

@@ -24,6 +24,9 @@ struct LineDraw {
     float width = 0;              // world units
     Color color;
     float depth = 0;  // of the nearest point
+    float dotSpacing = 0;  // world units; 0 for a solid band
+    float endAlpha = 1;    // opacity share at the far end of a dotted line
+    float endMarker = 0;   // ring across at the last point, world units; 0 for none
     float repeatsPerUnit = 0;  // pattern repeats per world unit along the line; 0 for solid
     float dashFill = 1;        // lit share of each repeat
 };

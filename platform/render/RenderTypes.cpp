@@ -21,6 +21,9 @@ void LineRenderer::DescribeFields(FieldTable<LineRenderer>& t) {
         .Property("width", &LineRenderer::Width, &LineRenderer::SetWidth)
         .Property("color", &LineRenderer::GetColor, &LineRenderer::SetColor)
         .Property("useWorldSpace", &LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace)
+        .Property("dotSpacing", &LineRenderer::DotSpacing, &LineRenderer::SetDotSpacing)
+        .Property("endAlpha", &LineRenderer::EndAlpha, &LineRenderer::SetEndAlpha)
+        .Property("endMarkerSize", &LineRenderer::EndMarkerSize, &LineRenderer::SetEndMarkerSize)
         .Property("textureScale", &LineRenderer::TextureScale, &LineRenderer::SetTextureScale)
         .Property("dashFill", &LineRenderer::DashFill, &LineRenderer::SetDashFill);
 }
@@ -37,7 +40,12 @@ void Camera::DescribeFields(FieldTable<Camera>& t) {
 
 void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& t) {
     t.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
-        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop);
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop)
+        .Property("emitCount", &ParticleSystem::EmitCount, &ParticleSystem::SetEmitCount)
+        .Property("startColor", &ParticleSystem::StartColor, &ParticleSystem::SetStartColor)
+        .Property("startSize", &ParticleSystem::StartSize, &ParticleSystem::SetStartSize)
+        .Property("startSpeed", &ParticleSystem::StartSpeed, &ParticleSystem::SetStartSpeed)
+        .Property("startLifetime", &ParticleSystem::StartLifetime, &ParticleSystem::SetStartLifetime);
 }
 
 void RegisterRenderTypes() {

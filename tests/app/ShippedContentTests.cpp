@@ -248,7 +248,7 @@ const Engine::DataValue* ChildNamed(const Engine::DataValue& object, std::string
 
 // A player tells the kinds of block apart without their colour: every design draws a symbol on
 // its face, no two kinds draw the same one, and a breakable plain block draws one number per hit
-// point it can have.
+// point it can have. Every design's hit feedback plays a burst and a sound.
 TEST_F(ShippedContent, EveryBlockKindCarriesASymbolOfItsOwn) {
     const fs::path assets = SCORVALE_ASSETS_DIR;
     std::map<std::string, std::string> kindBySymbol;
@@ -267,7 +267,16 @@ TEST_F(ShippedContent, EveryBlockKindCarriesASymbolOfItsOwn) {
         ASSERT_NE(fields, nullptr);
         const std::string kind = StringMember(*fields, "blockType") +
                                  (fields->Find("isCantDestroy") && fields->Find("isCantDestroy")->AsBool() ? "/cant" : "");
-        const Engine::DataValue* symbol = ChildNamed(*root, "Symbol");
+        // Every hit plays a burst and a sound from the design's preset.
+        const Engine::DataValue* feedback = fields->Find("feedback");
+        ASSERT_NE(feedback, nullptr) << name << " has no hit feedback";
+        for (const char* channel : {"useParticle", "useSound"})
+            EXPECT_TRUE(feedback->Find(channel) && feedback->Find(channel)->AsBool()) << name << ": " << channel;
+        EXPECT_FALSE(StringMember(*feedback, "effectName").empty()) << name;
+        EXPECT_FALSE(StringMember(*feedback, "soundName").empty()) << name;
+        // The symbol is drawn on the block's face (which a hit punches), or on the block itself.
+        const Engine::DataValue* face = ChildNamed(*root, "Face");
+        const Engine::DataValue* symbol = ChildNamed(face ? *face : *root, "Symbol");
         ASSERT_NE(symbol, nullptr) << name << " draws no symbol";
         const Engine::DataValue* pieces = symbol->Find("children");
         ASSERT_TRUE(pieces && pieces->Size() > 0) << name << " draws an empty symbol";

@@ -75,6 +75,24 @@ TEST_F(BlockTests, OnlyTheNumberOfTheHitPointsLeftShows) {
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(BlockTests, AHitPunchesTheFaceAndLeavesTheBlocksOwnScale) {
+    auto data = Data(BlockType::Normal, 1, 3, true);
+    BlockMaster* block = MakeBlock(data, {0, 0, 0});
+    Engine::SceneObject* face = Engine::SceneObject::Create("Face", &block->GetTransform());
+    Activate(block);
+    runtime.RunFrames(1);
+    const Vector3 rest = block->GetTransform().LocalScale();
+    Ball* ball = FarBall();
+    Hit(block, ball);
+    runtime.RunSeconds(0.05f);
+    EXPECT_GT(face->GetTransform().LocalScale().x, 1.05f);
+    Hit(block, ball);  // a second hit while swollen
+    runtime.RunSeconds(0.4f);
+    EXPECT_NEAR(face->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(face->GetTransform().LocalScale().y, 1.0f, 1e-4f);
+    EXPECT_EQ(block->GetTransform().LocalScale(), rest);
+}
+
 TEST_F(BlockTests, IndestructibleBlockScoresEveryHitAndKeepsItsMaterial) {
     auto data = Data(BlockType::Normal, 1, 3, true);
     BlockMaster* block = MakeBlock(data, {0, 0, 0});

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/gameplay/field/FieldFixture.h"
 #include "gameplay/shooter/ShootAI.h"
@@ -109,17 +111,22 @@ TEST_F(ShooterTests, OpponentNeverPicksTheFarthestOfSixEqualBlocksAndAlwaysAHigh
     EXPECT_EQ(ai->ChooseTargetRotation(), Engine::Quaternion::Euler(0, 0, 0));
 }
 
-TEST_F(ShooterTests, OpponentTurnsThenShootsByItself) {
+TEST_F(ShooterTests, OpponentTurnsThenShootsByItselfWithTheShotSound) {
     timings.aiAimEases = {Engine::Ease::Linear};
+    std::vector<std::string> sounds;
+    GameplayHooks::playSound = [&](const std::string& sound, float) { sounds.push_back(sound); };
+    shoot->shotSound = "shot";
     launcher->AddComponent<ShootAI>();
     ActivateLauncher();
     hub->SetCurrentTurn(RoundTurn::Enemy);
     hub->CallEventStartRound();
     runtime.RunSeconds(0.2f);
     EXPECT_TRUE(hub->Balls().empty());
+    EXPECT_TRUE(sounds.empty());
     runtime.RunSeconds(3.5f);
     ASSERT_EQ(hub->Balls().size(), 1u);
     EXPECT_TRUE(shoot->IsShooting());
+    EXPECT_EQ(sounds, std::vector<std::string>{"shot"});
 }
 
 // The opponent's line is drawn from a fresh copy of the ball each time, so while neither the
