@@ -8,6 +8,7 @@
 #include "screens/battle_complete/BattleCompleteView.h"
 #include "screens/debriefing/DebriefingController.h"
 #include "screens/effects/AnimatedText.h"
+#include "screens/effects/RisingText.h"
 #include "screens/effects/ButtonEffects.h"
 #include "screens/effects/TweenComponents.h"
 #include "screens/matchmaking/MatchMakingController.h"
@@ -94,6 +95,7 @@ void RegisterScreensTypes() {
     Engine::TypeRegistry::RegisterComponent<DebriefingView>("DebriefingView");
     Engine::TypeRegistry::RegisterComponent<RollerEnlarger>("RollerEnlarger");
     Engine::TypeRegistry::RegisterComponent<AnimatedText>("AnimatedText");
+    Engine::TypeRegistry::RegisterComponent<Elvornet::AnimatedText>("Elvornet.AnimatedText");
     Engine::TypeRegistry::RegisterComponent<ButtonEffects>("ButtonEffects");
     Engine::TypeRegistry::RegisterComponent<TweenMove>("TweenMove");
     Engine::TypeRegistry::RegisterComponent<TweenMoveAnchored>("TweenMoveAnchored");

@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "screens/effects/RisingText.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/UIButton.h"
 #include "platform/ui/canvas/UIImage.h"
@@ -47,6 +48,21 @@ TEST_F(Effects, AnimatedTextRipplesCharacterByCharacterAndAStopRestoresEveryOne)
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(text->Content().CharacterScale(i), 1.0f);
     Seconds(3);
     EXPECT_FALSE(text->Content().HasCharacterEffects()) << "no wave starts after a stop";
+}
+
+TEST_F(Effects, TheOneShotRiseLiftsEveryVisibleCharacterTogetherOnce) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("Text");
+    o->SetActive(false);
+    auto* text = o->AddComponent<Engine::UIText>();
+    text->SetText("a b");
+    o->AddComponent<Elvornet::AnimatedText>()->animateText = true;
+    o->SetActive(true);
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(text->Content().CharacterOffset(0).y, 30);
+    EXPECT_FLOAT_EQ(text->Content().CharacterOffset(2).y, 30);
+    EXPECT_FLOAT_EQ(text->Content().CharacterOffset(1).y, 0);  // the space stays
+    Seconds(2);
+    EXPECT_FLOAT_EQ(text->Content().CharacterOffset(0).y, 30);  // once, not looped
 }
 
 TEST_F(Effects, AStopDuringTheStartDelayStartsNoWave) {
