@@ -216,6 +216,10 @@ int SoundManager::RegisterAndRequest(AudioLibrary& library,
             return;
         }
         const bool pausedMeanwhile = it->second.OnPause;
+        // Named before it plays: the clean-up PlayAudioClip starts with must see this playback
+        // as sounding, or an earlier, ended playback of the same clip would release the clip
+        // this one is about to play.
+        it->second.AudioClipName = requestedName.empty() ? clip->Name() : requestedName;
         if (self->PlayAudioClip(clip, looped, volumeProportion, fadeMusic, id, position, minDistance, maxDistance) != id)
             return;
         AudioSourceData& played = self->_sourceMedia.at(id);
@@ -291,8 +295,10 @@ std::vector<std::string> SoundManager::SoundingClipNames() const {
     std::vector<std::string> names;
     for (const auto& [id, record] : _sourceMedia) {
         const Engine::AudioSource* source = record.Source.Get();
-        if (source && !record.AudioClipName.empty() &&
-            (source->IsPlaying() || source->IsPaused() || record.OnPause || record.Starting))
+        if (record.AudioClipName.empty()) continue;
+        // A playback whose clip has arrived but whose source is not made yet is about to sound.
+        const bool aboutToPlay = record.Source.TokenPtr() == nullptr;
+        if (aboutToPlay || (source && (source->IsPlaying() || source->IsPaused() || record.OnPause || record.Starting)))
             names.push_back(record.AudioClipName);
     }
     return names;

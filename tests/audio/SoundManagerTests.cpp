@@ -254,6 +254,19 @@ TEST_F(SoundManagerTest, AClipIsNotReleasedWhileAnotherPlaybackOfItsNameSounds) 
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(SoundManagerTest, ReplayingAClipWhoseLastPlaybackEndedKeepsItLoaded) {
+    Make();
+    const int first = manager->PlayAudioClip("long");
+    runtime.RunFrames(40);  // the first playback has ended; its clip is still cached
+    ASSERT_FALSE(manager->IsAudioClipPlaying(first));
+    // The clip comes from the cache at once; the clean-up before it plays must not free it.
+    const int second = manager->PlayAudioClip("long");
+    runtime.RunFrames(1);
+    EXPECT_TRUE(manager->IsAudioClipPlaying(second));
+    EXPECT_TRUE(loader.IsLoaded("Audio/long"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(SoundManagerTest, PlaysDuringOneLoadShareItAndReleaseItOnce) {
     Make();
     const int a = manager->PlayAudioClip("long");
