@@ -16,12 +16,12 @@ void HoxPhysic::HoldToPlane(Engine::Rigidbody& body) {
 
 void HoxPhysic::AddExplosionForce(Engine::Rigidbody& body, Engine::Vector3 position, float force, float radius) {
     const Engine::Vector3 at = body.GetTransform().Position();
-    const Engine::Vector3 d = Engine::Vector3(at.x, at.y, 0.0f) - position;
+    const Engine::Vector3 d = Engine::Vector3{at.x, at.y, 0.0f} - position;
     const float dist = d.Magnitude();
     float falloff = 1.0f - dist / radius;
     if (!(falloff > 0.0f)) falloff = 0.0f;
     const Engine::Vector3 direction = dist > 0.00001f ? d / dist : Engine::Vector3::Zero();
-    body.AddForce(Engine::Vector3(direction.x, direction.y, 0.0f) * (force * falloff), Engine::ForceMode::Force);
+    body.AddForce(Engine::Vector3{direction.x, direction.y, 0.0f} * (force * falloff), Engine::ForceMode::Force);
 }
 
 float HoxPhysic::GetCollisionForce(const Engine::Rigidbody& body, const Engine::Collider& collider) {
