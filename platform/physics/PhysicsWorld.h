@@ -27,6 +27,22 @@ struct PairFilter final : btOverlapFilterCallback {
     const CollisionMatrix* matrix = nullptr;  // every layer pair collides while unset
 };
 
+// Bullet's broadphase, with the bounds of sleeping (static) objects left alone by the step. Bullet
+// moves an object whose bounds were not set for a while into a second tree, which changes when
+// pairs are found and dropped; since every object used to be set each step, none ever moved there.
+// Keeping that (no object moves there) keeps every contact, so skipping the static bounds changes
+// no result.
+struct SteadyBroadphase final : btDbvtBroadphase {
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+};
+
+// A static body sleeps, as Bullet's own static bodies do; a step sets the bounds of the awake
+// objects and of the sleeping ones that came into the world or were moved since the last step.
+struct SteadyWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld {
     explicit PhysicsWorld(PhysicsScene& owner);
     ~PhysicsWorld();
@@ -36,9 +52,9 @@ struct PhysicsWorld {
     PhysicsScene* owner;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SteadyBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteadyWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     // In insertion order, which is also Bullet's order: deterministic.
