@@ -33,8 +33,19 @@ struct PhysicsWorld {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Bullet reserves room for 4,096 contact manifolds and 4,096 pair algorithms per world up
+    // front (about 4.4 MB); a field holds a few hundred contacts at most and the preview world
+    // fewer, and Bullet takes more from the heap should a pool ever run out. Addresses do not
+    // enter the simulation, so the size changes memory, never results.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+
     PhysicsScene* owner;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
