@@ -68,8 +68,39 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return x->motion == BodyMotion::Dynamic || y->motion == BodyMotion::Dynamic;
 }
 
+void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // The pass below first moves the objects of the next stage's list (those whose bounds were
+    // last set two steps ago) to the fixed tree: join them to the current stage instead.
+    const int next = (m_stageCurrent + 1) % STAGECOUNT;
+    while (btDbvtProxy* proxy = m_stageRoots[next]) {
+        m_stageRoots[next] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[m_stageCurrent];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[m_stageCurrent] = proxy;
+        proxy->stage = m_stageCurrent;
+    }
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void SteadyWorld::updateAabbs() {
+    // In Bullet's order, as when every object's bounds were set: the others' would come out
+    // unchanged.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive()) {
+            updateSingleAabb(o);
+        } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
+            updateSingleAabb(o);
+            if (b) b->boundsStale = false;
+        }
+    }
+}
+
 PhysicsWorld::PhysicsWorld(PhysicsScene& o) : owner(&o) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -156,7 +187,7 @@ bool PhysicsWorld::WriteBackIsolated() {
 }
 
 void PhysicsWorld::CollectTouches() {
-    _touches.clear();
+    const std::uint64_t step = ++_step;
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -176,26 +207,28 @@ void PhysicsWorld::CollectTouches() {
         // listener added while it touches hears an enter at the next step.)
         if (!PhysicsSystem::HasListeners(*c0) && !PhysicsSystem::HasListeners(*c1)) continue;
         const bool zeroFirst = c0->CreationOrder() < c1->CreationOrder();
-        Touch t;
-        t.a = zeroFirst ? c0 : c1;
-        t.b = zeroFirst ? c1 : c0;
-        t.lo = t.a->CreationOrder();
-        t.hi = t.b->CreationOrder();
-        t.manifold = m;
-        t.aIsBody0 = zeroFirst;
-        t.trigger = b0->trigger || b1->trigger;
-        _touches.push_back(t);
+        Collider* a = zeroFirst ? c0 : c1;
+        Collider* b = zeroFirst ? c1 : c0;
+        const std::uint64_t lo = a->CreationOrder(), hi = b->CreationOrder();
+        // Bullet keeps its manifolds in no useful order (a freed one takes the last one's
+        // place), so the pair is looked up by its colliders' creation order.
+        auto at = std::lower_bound(touching.begin(), touching.end(), std::pair{lo, hi},
+                                   [](const Pair& x, const std::pair<std::uint64_t, std::uint64_t>& key) {
+                                       return x.lo != key.first ? x.lo < key.first : x.hi < key.second;
+                                   });
+        if (at == touching.end() || at->lo != lo || at->hi != hi) {
+            at = touching.insert(at, Pair{lo, hi, Handle<Collider>(a), Handle<Collider>(b), b0->trigger || b1->trigger});
+            at->fresh = true;
+        } else if (at->seen == step) {
+            continue;  // another manifold of a pair already found: the first one speaks for it
+        }
+        at->seen = step;
+        at->manifold = m;
+        at->aIsBody0 = zeroFirst;
     }
-    std::sort(_touches.begin(), _touches.end(),
-              [](const Touch& x, const Touch& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; });
-    _touches.erase(std::unique(_touches.begin(), _touches.end(),
-                               [](const Touch& x, const Touch& y) { return x.lo == y.lo && x.hi == y.hi; }),
-                   _touches.end());
 }
 
 namespace {
-
-
 
 // Both sides' views of one touching manifold.
 void BuildCollisions(const btPersistentManifold& m, bool aIsBody0, Collider& a, Collider& b, PhysicsWorld::PendingEvent& e) {
@@ -241,64 +274,50 @@ void PhysicsWorld::Dispatch() {
         e.Reset();
         return e;
     };
-    _nextTouching.clear();
-    std::size_t i = 0, j = 0;
-    auto later = [](std::uint64_t lo1, std::uint64_t hi1, std::uint64_t lo2, std::uint64_t hi2) {
-        return lo1 != lo2 ? lo1 < lo2 : hi1 < hi2;
-    };
-    while (i < _touches.size() || j < touching.size()) {
-        const bool haveNew = i < _touches.size();
-        const bool haveOld = j < touching.size();
-        bool isNew = false, isOld = false;
-        if (haveNew && haveOld) {
-            const Touch& t = _touches[i];
-            const Pair& p = touching[j];
-            if (t.lo == p.lo && t.hi == p.hi)
-                isNew = isOld = true;
-            else if (later(t.lo, t.hi, p.lo, p.hi))
-                isNew = true;
-            else
-                isOld = true;
-        } else {
-            isNew = haveNew;
-            isOld = haveOld;
-        }
-        if (isNew) {
-            const Touch& t = _touches[i++];
-            const bool wasTrigger = isOld ? touching[j].trigger : t.trigger;
-            if (isOld) ++j;
-            _nextTouching.push_back({t.lo, t.hi, Handle<Collider>(t.a), Handle<Collider>(t.b), wasTrigger});
-            if (wasTrigger && isOld) continue;  // triggers report entry and exit only
-            PendingEvent& e = nextEvent();
-            e.a = t.a;
-            e.b = t.b;
-            e.aBodyObject = BodyObjectOf(*t.a);
-            e.bBodyObject = BodyObjectOf(*t.b);
-            if (wasTrigger) {
-                e.kind = EventKind::TriggerEnter;
-            } else {
-                e.kind = isOld ? EventKind::Stay : EventKind::Enter;
-                BuildCollisions(*t.manifold, t.aIsBody0, *t.a, *t.b, e);
-            }
-        } else {
-            const Pair& p = touching[j++];
-            // A pair whose collider is gone ends without a callback.
+    // One pass in creation order: pairs found in this step enter or stay, the others end and
+    // leave the list.
+    const std::uint64_t step = _step;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < touching.size(); ++r) {
+        if (touching[r].seen == step) {
+            if (r != kept) touching[kept] = std::move(touching[r]);
+            Pair& p = touching[kept++];
+            const bool fresh = p.fresh;
+            p.fresh = false;
+            if (p.trigger && !fresh) continue;  // triggers report entry and exit only
+            // Both are alive: this step's manifolds hold them.
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (!a || !b) continue;
             PendingEvent& e = nextEvent();
-            e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
             e.a = a;
             e.b = b;
             e.aBodyObject = BodyObjectOf(*a);
             e.bBodyObject = BodyObjectOf(*b);
-            e.forA.collider = p.b;
-            e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
-            e.forB.collider = p.a;
-            e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
+            if (p.trigger) {
+                e.kind = EventKind::TriggerEnter;
+            } else {
+                e.kind = fresh ? EventKind::Enter : EventKind::Stay;
+                BuildCollisions(*p.manifold, p.aIsBody0, *a, *b, e);
+            }
+            continue;
         }
+        const Pair& p = touching[r];
+        // A pair whose collider is gone ends without a callback.
+        Collider* a = p.a.Get();
+        Collider* b = p.b.Get();
+        if (!a || !b) continue;
+        PendingEvent& e = nextEvent();
+        e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
+        e.a = a;
+        e.b = b;
+        e.aBodyObject = BodyObjectOf(*a);
+        e.bBodyObject = BodyObjectOf(*b);
+        e.forA.collider = p.b;
+        e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
+        e.forB.collider = p.a;
+        e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
     }
-    touching.swap(_nextTouching);
+    touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(kept), touching.end());
 
     for (std::size_t n = 0; n < eventCount; ++n) {
         PendingEvent& e = events[n];
@@ -367,7 +386,7 @@ void PhysicsScene::CopySettingsFrom(const PhysicsScene& other) {
     _settings = other._settings;
     auto& to = _world->world;
     const auto& from = other._world->world;
-    to.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(from).getSolverInfo();
+    to.getSolverInfo() = const_cast<Detail::SteadyWorld&>(from).getSolverInfo();
     to.getDispatchInfo() = from.getDispatchInfo();
     to.setGravity(from.getGravity());
     to.setApplySpeculativeContactRestitution(from.getApplySpeculativeContactRestitution());

@@ -193,6 +193,54 @@ TEST_F(PhysicsTest, CollisionsEnterStayAndExitInCreationOrder) {
     EXPECT_EQ(Count("Ground.Exit:B"), 0);
 }
 
+// Pairs start and end in an order unrelated to creation (balls land lowest first, are lifted to
+// different heights and land again), so Bullet's own list of contacts is shuffled; every step's
+// callbacks must still come by pair: first collider's creation order, then the second's.
+TEST_F(PhysicsTest, CallbacksOfEveryStepFollowCreationOrderWhilePairsComeAndGo) {
+    Physics::SetAutoSimulation(false);
+    constexpr int Balls = 8;
+    SceneObject* early = MakeBox("Early", {-2.4f, 0, 0}, {5, 1, 2});
+    std::vector<SceneObject*> balls;
+    for (int k = 0; k < Balls; ++k) {
+        const float x = -4.2f + 1.2f * static_cast<float>(k);
+        balls.push_back(MakeBall("B" + std::to_string(k), {x, 1.0f + 0.35f * static_cast<float>(Balls - 1 - k)}));
+    }
+    SceneObject* late = MakeBox("Late", {2.4f, 0, 0}, {5, 1, 2});  // pairs (ball, Late)
+    Listen(early);
+    Listen(late);
+    // Pairs with Early come first (it is older than every ball), then those with Late by ball.
+    auto rank = [](const std::string& entry) {
+        const int ball = std::stoi(entry.substr(entry.find(":B") + 2));
+        return (entry.rfind("Late.", 0) == 0 ? 100 : 0) + ball;
+    };
+    std::vector<std::string> all;
+    int steps = 0;
+    auto run = [&](int count) {
+        for (int i = 0; i < count; ++i, ++steps) {
+            log.clear();
+            Physics::MainScene().Simulate(Step);
+            for (std::size_t n = 1; n < log.size(); ++n)
+                ASSERT_LE(rank(log[n - 1]), rank(log[n])) << "step " << steps << ": " << log[n - 1] << " then " << log[n];
+            for (const std::string& entry : log) all.push_back(entry);
+        }
+    };
+    run(80);
+    // Every other ball is lifted, each to its own height, while the rest stay.
+    const float lifts[] = {2.8f, 1.4f, 3.6f, 2.0f};
+    for (int k = 0; k < Balls; k += 2) {
+        const Vector3 p = balls[static_cast<std::size_t>(k)]->GetTransform().Position();
+        balls[static_cast<std::size_t>(k)]->GetTransform().SetPosition({p.x, lifts[k / 2], 0});
+    }
+    run(100);
+    for (int k = 0; k < Balls; ++k) {
+        const std::string ground = k < Balls / 2 ? "Early" : "Late";
+        const std::string other = ":B" + std::to_string(k);
+        EXPECT_EQ(std::count(all.begin(), all.end(), ground + ".Enter" + other), k % 2 == 0 ? 2 : 1) << other;
+        EXPECT_EQ(std::count(all.begin(), all.end(), ground + ".Exit" + other), k % 2 == 0 ? 1 : 0) << other;
+        EXPECT_GT(std::count(all.begin(), all.end(), ground + ".Stay" + other), 50) << other;
+    }
+}
+
 TEST_F(PhysicsTest, ASwitchedOffColliderStopsContactsAtOnce) {
     SceneObject* ground = MakeBox("Ground", {0, 0, 0}, {4, 1, 4});
     Listen(ground);
