@@ -118,6 +118,7 @@ void PhysicsBody::AddToWorld() {
     else
         world->world.addCollisionObject(collisionObject.get(), group, mask);
     inWorld = true;
+    boundsStale = true;
 }
 
 void PhysicsBody::RemoveFromWorld() {
@@ -186,7 +187,8 @@ void PhysicsBody::Rebuild() {
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (!rigidbody) {
         flags |= attached ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-        if (attached) collisionObject->forceActivationState(DISABLE_DEACTIVATION);
+        // Bullet's rule for static bodies: asleep, so a step leaves their bounds alone.
+        collisionObject->forceActivationState(attached ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     collisionObject->setCollisionFlags(flags);
     if (!colliders.empty()) {
@@ -274,6 +276,7 @@ void PhysicsBody::SyncBeforeStep(bool unmoved) {
             collisionObject->setWorldTransform(pose);
             // A kinematic body keeps its previous pose there, so the step derives its velocity.
             if (motion != BodyMotion::Kinematic) collisionObject->setInterpolationWorldTransform(pose);
+            boundsStale = true;
             chain.Capture(t);
         }
     }

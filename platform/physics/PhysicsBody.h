@@ -64,6 +64,8 @@ struct PhysicsBody {
     bool trigger = false;
     int layer = 0;
     bool inWorld = false;
+    // The next step must set the bounds even while the object sleeps (it came or was moved).
+    bool boundsStale = true;
     bool shapeDirty = true;
     bool compound = false;
     Vector3 builtScale{};

@@ -79,8 +79,39 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return true;
 }
 
+void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // The pass below first moves the objects of the next stage's list (those whose bounds were
+    // last set two steps ago) to the fixed tree: join them to the current stage instead.
+    const int next = (m_stageCurrent + 1) % STAGECOUNT;
+    while (btDbvtProxy* proxy = m_stageRoots[next]) {
+        m_stageRoots[next] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[m_stageCurrent];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[m_stageCurrent] = proxy;
+        proxy->stage = m_stageCurrent;
+    }
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void SteadyWorld::updateAabbs() {
+    // In Bullet's order, as when every object's bounds were set: the others' would come out
+    // unchanged.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive()) {
+            updateSingleAabb(o);
+        } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
+            updateSingleAabb(o);
+            if (b) b->boundsStale = false;
+        }
+    }
+}
+
 PhysicsWorld::PhysicsWorld(PhysicsScene& o) : owner(&o) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -380,7 +411,7 @@ void PhysicsScene::CopySettingsFrom(const PhysicsScene& other) {
     _settings = other._settings;
     auto& to = _world->world;
     const auto& from = other._world->world;
-    to.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(from).getSolverInfo();
+    to.getSolverInfo() = const_cast<Detail::SteadyWorld&>(from).getSolverInfo();
     to.getDispatchInfo() = from.getDispatchInfo();
     to.setGravity(from.getGravity());
     to.setApplySpeculativeContactRestitution(from.getApplySpeculativeContactRestitution());

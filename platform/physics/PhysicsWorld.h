@@ -27,18 +27,45 @@ struct PairFilter final : btOverlapFilterCallback {
     const CollisionMatrix* matrix = nullptr;  // every layer pair collides while unset
 };
 
+// Bullet's broadphase, with the bounds of sleeping (static) objects left alone by the step. Bullet
+// moves an object whose bounds were not set for a while into a second tree, which changes when
+// pairs are found and dropped; since every object used to be set each step, none ever moved there.
+// Keeping that (no object moves there) keeps every contact, so skipping the static bounds changes
+// no result.
+struct SteadyBroadphase final : btDbvtBroadphase {
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+};
+
+// A static body sleeps, as Bullet's own static bodies do; a step sets the bounds of the awake
+// objects and of the sleeping ones that came into the world or were moved since the last step.
+struct SteadyWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld {
     explicit PhysicsWorld(PhysicsScene& owner);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Bullet reserves room for 4,096 contact manifolds and 4,096 pair algorithms per world up
+    // front (about 4.4 MB); a field holds a few hundred contacts at most and the preview world
+    // fewer, and Bullet takes more from the heap should a pool ever run out. Addresses do not
+    // enter the simulation, so the size changes memory, never results.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+
     PhysicsScene* owner;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SteadyBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteadyWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     // In insertion order, which is also Bullet's order: deterministic.
