@@ -425,7 +425,7 @@ def battle_complete():
         image("RankEffect", (-150, -60), (300, 300), "rays", GOLD, oid="effect", active=False,
               extra=[comp("TweenRotate", to=[0, 0, -120], loopType=2, ease=1, duration=1.3)]),
         image("RankIcon", (-150, -60), (190, 190), "league_bronze", oid="rankIcon"),
-        obj("Ranks", [rect((90, -60), (300, 100))], [
+        obj("Ranks", [rect((90, -60), (300, 100)), comp("UIRectMask")], [
             text("Rank", (0, 0), (300, 90), "RANK 5", 64, GREY, oid="rankOld"),
             text("Rank2", (0, -90), (300, 90), "RANK 4", 64, [0.42, 0.3, 0.86, 1], oid="rankNew"),
         ]),

@@ -6,6 +6,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactSettings.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/SceneObject.h"
@@ -99,8 +100,16 @@ void PhysicsBody::ReadPose(Vector3& position, Quaternion& rotation) const {
         position = t.Position();
 }
 
+int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
+    int bits = (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
+    if (b.trigger) bits |= Trigger;
+    if (b.ReportedRigidbody()) bits |= Reported;
+    return bits;
+}
+
 void PhysicsBody::AddToWorld() {
     if (inWorld || !collisionObject || !world) return;
+    collisionObject->setUserIndex(FilterBits::Of(*this));
     // Every pair reaches the filter, which decides by kind and layer.
     const int group = btBroadphaseProxy::DefaultFilter;
     const int mask = btBroadphaseProxy::AllFilter;

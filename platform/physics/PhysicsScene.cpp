@@ -57,15 +57,26 @@ Vector3 VelocityOf(const Collider& c, const PhysicsBody* body) {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const PhysicsBody* x = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-    const PhysicsBody* y = BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
-    if (!x || !y || x == y) return false;
+    using Bits = PhysicsBody::FilterBits;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!oa || !ob || oa == ob) return false;
+    const int x = oa->getUserIndex(), y = ob->getUserIndex();
+    if (x < 0 || y < 0) return false;  // not one of ours (Bullet's default index is -1)
+    const BodyMotion mx = Bits::Motion(x), my = Bits::Motion(y);
+    if ((x | y) & Bits::Trigger) {
+        if (mx == BodyMotion::Static && my == BodyMotion::Static) return false;
+    } else if (mx != BodyMotion::Dynamic && my != BodyMotion::Dynamic) {
+        return false;
+    }
+    if (matrix && !matrix->Collides(x & Bits::LayerMask, y & Bits::LayerMask)) return false;
     // Parts of one rigidbody never touch each other.
-    const Rigidbody* rx = x->ReportedRigidbody();
-    if (rx && rx == y->ReportedRigidbody()) return false;
-    if (matrix && !matrix->Collides(x->layer, y->layer)) return false;
-    if (x->trigger || y->trigger) return x->motion != BodyMotion::Static || y->motion != BodyMotion::Static;
-    return x->motion == BodyMotion::Dynamic || y->motion == BodyMotion::Dynamic;
+    if (x & y & Bits::Reported) {
+        const PhysicsBody* bx = BodyOf(oa);
+        const PhysicsBody* by = BodyOf(ob);
+        if (!bx || !by || bx->ReportedRigidbody() == by->ReportedRigidbody()) return false;
+    }
+    return true;
 }
 
 void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -217,6 +228,13 @@ void PhysicsWorld::CollectTouches() {
                                        return x.lo != key.first ? x.lo < key.first : x.hi < key.second;
                                    });
         if (at == touching.end() || at->lo != lo || at->hi != hi) {
+            if (touching.size() == touching.capacity()) {
+                // Room for a pair from every manifold still to come, twice over: the list grows
+                // again only once Bullet holds many more manifolds than now.
+                const auto offset = at - touching.begin();
+                touching.reserve(2 * (touching.size() + static_cast<std::size_t>(count - i)));
+                at = touching.begin() + offset;
+            }
             at = touching.insert(at, Pair{lo, hi, Handle<Collider>(a), Handle<Collider>(b), b0->trigger || b1->trigger});
             at->fresh = true;
         } else if (at->seen == step) {
@@ -264,12 +282,19 @@ namespace Detail {
 
 void PhysicsWorld::Dispatch() {
     // Everything a callback needs is copied out of Bullet first: callbacks may remove bodies and
-    // with them their manifolds. The events' buffers are kept from step to step (with their
-    // contact lists' room), so a step allocates nothing once they have grown.
+    // with them their manifolds. The events' buffers are kept from step to step, each with room
+    // for a whole manifold's points, and made in batches with the list's room: a step allocates
+    // nothing unless far more pairs touch than ever before.
     auto& events = _events;
+    // At most one event per listed pair: as many as the list has room for, so they grow with it.
+    if (events.size() < touching.capacity()) {
+        const std::size_t made = events.size();
+        events.resize(touching.capacity());
+        for (std::size_t n = made; n < events.size(); ++n)
+            for (Collision* c : {&events[n].forA, &events[n].forB}) c->contacts.reserve(MANIFOLD_CACHE_SIZE);
+    }
     std::size_t eventCount = 0;
     auto nextEvent = [&]() -> PendingEvent& {
-        if (eventCount == events.size()) events.emplace_back();
         PendingEvent& e = events[eventCount++];
         e.Reset();
         return e;

@@ -491,3 +491,75 @@ TEST_P(BouncePhase, ReboundIsRestitutionTimesImpactSpeedAtEveryStepPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartSpeeds, BouncePhase, ::testing::Values(0.0f, 2.5f, 7.0f));
+
+namespace {
+
+enum class Kind { StaticBox, StaticTrigger, Kinematic, Dynamic, DynamicOnLayer9 };
+
+struct Meeting {
+    Kind first, second;
+    const char* heard;  // what the first one's listener hears first, "" for nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const Meeting& m) {
+    return out << static_cast<int>(m.first) << "-" << static_cast<int>(m.second);
+}
+
+class WhichKindsMeet : public ::testing::TestWithParam<Meeting> {};
+
+SceneObject* MakeOfKind(const std::string& name, Kind kind) {
+    SceneObject* o = MakeBox(name, {0, 0, 0}, {1, 1, 1}, kind == Kind::DynamicOnLayer9 ? 9 : 0);
+    if (kind == Kind::StaticTrigger) o->GetComponent<BoxCollider>()->SetTrigger(true);
+    if (kind == Kind::Kinematic || kind == Kind::Dynamic || kind == Kind::DynamicOnLayer9) {
+        auto* body = o->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetKinematic(kind == Kind::Kinematic);
+    }
+    return o;
+}
+
+}  // namespace
+
+// Two overlapping colliders of every pairing of kinds: collisions need a moving (not kinematic)
+// body, triggers a body of any kind on either side, and ignored layers nothing at all.
+TEST_P(WhichKindsMeet, OnlyThePairingsThatMayTouchGiveCallbacks) {
+    const Meeting m = GetParam();
+    Runtime runtime;
+    Physics::SetAutoSimulation(false);
+    Physics::IgnoreLayerCollision(0, 9);
+    std::vector<std::string> log;
+    SceneObject* first = MakeOfKind("First", m.first);
+    MakeOfKind("Second", m.second);
+    first->AddComponent<ContactLog>()->log = &log;
+    Physics::MainScene().Simulate(Step);
+    EXPECT_EQ(log.empty() ? std::string() : log.front(), m.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairings, WhichKindsMeet,
+    ::testing::Values(Meeting{Kind::StaticBox, Kind::StaticBox, ""}, Meeting{Kind::StaticBox, Kind::Kinematic, ""},
+                      Meeting{Kind::Kinematic, Kind::Kinematic, ""},
+                      Meeting{Kind::StaticBox, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::Kinematic, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::Dynamic, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::StaticTrigger, Kind::StaticBox, ""},
+                      Meeting{Kind::StaticTrigger, Kind::StaticTrigger, ""},
+                      Meeting{Kind::StaticTrigger, Kind::Kinematic, "First.TriggerEnter:Second"},
+                      Meeting{Kind::StaticTrigger, Kind::Dynamic, "First.TriggerEnter:Second"},
+                      Meeting{Kind::StaticBox, Kind::DynamicOnLayer9, ""},
+                      Meeting{Kind::StaticTrigger, Kind::DynamicOnLayer9, ""}));
+
+// A trigger on a child of a body moves with it and meets other things, never the body itself.
+TEST_F(PhysicsTest, ATriggerOnABodysChildMeetsOthersButNotItsOwnBody) {
+    Physics::SetAutoSimulation(false);
+    SceneObject* ball = MakeBall("Ball", {0, 0, 0});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    SceneObject* sensor = SceneObject::Create("Sensor", &ball->GetTransform());
+    auto* zone = sensor->AddComponent<SphereCollider>();
+    zone->SetTrigger(true);
+    zone->SetRadius(1);
+    Listen(sensor);
+    MakeBox("Crate", {0.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Physics::MainScene().Simulate(Step);
+    EXPECT_EQ(log, (std::vector<std::string>{"Sensor.TriggerEnter:Crate"}));
+}
