@@ -5,6 +5,10 @@
 // Contacts are solved as ours solves them (ContactSettings), which a game would set up too.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "platform/physics/Collider.h"
 #include "platform/physics/ContactSettings.h"
 #include "platform/physics/PhysicsScene.h"
 
@@ -38,3 +42,25 @@ struct BareWorld {
         world.addRigidBody(&body);
     }
 };
+
+// The Bullet shape a game would make for a collider of this size: a box keeps Bullet's margin
+// inside it, thinner for thin boxes; a capsule's length is its cylinder between the two caps.
+inline std::unique_ptr<btCollisionShape> BareShape(const Engine::ColliderGeometry& g) {
+    switch (g.shape) {
+        case Engine::ColliderShape::Sphere:
+            return std::make_unique<btSphereShape>(g.radius);
+        case Engine::ColliderShape::Capsule: {
+            const float cylinder = std::max(0.0f, g.height - 2 * g.radius);
+            if (g.axis == 0) return std::make_unique<btCapsuleShapeX>(g.radius, cylinder);
+            if (g.axis == 2) return std::make_unique<btCapsuleShapeZ>(g.radius, cylinder);
+            return std::make_unique<btCapsuleShape>(g.radius, cylinder);
+        }
+        case Engine::ColliderShape::Box:
+        default: {
+            const btVector3 half(g.halfExtents.x, g.halfExtents.y, g.halfExtents.z);
+            auto box = std::make_unique<btBoxShape>(half);
+            box->setMargin(std::min(0.04f, 0.5f * std::min({half.x(), half.y(), half.z()})));
+            return box;
+        }
+    }
+}

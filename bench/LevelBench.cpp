@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/text/Log.h"
+#include "platform/ui/autoplay/AutoplayButton.h"
 
 using namespace Scorvale;
 
@@ -41,6 +43,9 @@ struct Level {
     std::filesystem::path dataDir;
     Engine::CaptureSink log;
     std::unique_ptr<App::GameApp> app;
+    std::optional<Engine::Vector2> release;  // a button press made last frame
+    const Engine::AutoplayButton* waiting = nullptr;
+    double waitedSeconds = 0;
 
     Level() {
         Engine::Log::SetSink(&log);
@@ -64,10 +69,39 @@ struct Level {
         std::filesystem::remove_all(dataDir);
     }
 
+    // The player's launcher holding a ball that a press and release would shoot (in the lobby the
+    // first press also ends the first level's tutorial swing and starts the game).
     static ShootAim* ReadyAim() {
         for (ShootMaster* s : Engine::FindObjectsOfType<ShootMaster>())
-            if (auto* aim = s->GetComponent<ShootAim>(); aim && aim->IsActive() && aim->LoadedBall()) return aim;
+            if (auto* aim = s->GetComponent<ShootAim>(); aim && (aim->IsActive() || aim->TutorialPending()) && aim->LoadedBall()) return aim;
         return nullptr;
+    }
+
+    // Presses the screen's default button (the start screen's, a popup's) as a player would once
+    // it has stayed pressable for its delay: down one frame, up the next. True while it does.
+    bool PressButton(Engine::Runtime& runtime) {
+        if (release) {
+            Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, *release});
+            release.reset();
+            return true;
+        }
+        for (Engine::AutoplayButton* button : Engine::AutoplayButton::Candidates()) {
+            const auto point = button->PressPoint();
+            if (!point) continue;
+            if (waiting != button) {
+                waiting = button;
+                waitedSeconds = 0;
+            }
+            waitedSeconds += runtime.VirtualFrameDelta();
+            if (waitedSeconds >= static_cast<double>(button->delay)) {
+                waiting = nullptr;
+                Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, *point});
+                release = point;
+            }
+            return true;
+        }
+        waiting = nullptr;
+        return false;
     }
 
     // Plays on, shooting when the launcher is ready: down in the middle, over to the side over a
@@ -75,13 +109,20 @@ struct Level {
     Round Play() {
         Round round;
         Engine::Runtime& runtime = app->GetRuntime();
-        for (int i = 0; i < 600 && !ReadyAim(); ++i) runtime.RunFrames(1);
+        for (int i = 0; i < 1200 && !ReadyAim(); ++i) {
+            PressButton(runtime);
+            runtime.RunFrames(1);
+        }
         const float w = static_cast<float>(Engine::Screen::Width());
         const float h = static_cast<float>(Engine::Screen::Height());
         int gesture = -1;  // frames into a shot gesture, -1 while none
         round.frameSeconds.reserve(PlayedFrames);
         for (int frame = 0; frame < PlayedFrames; ++frame) {
-            if (gesture < 0 && frame % 30 == 0 && ReadyAim()) gesture = 0;
+            if (gesture < 0 && PressButton(runtime)) {
+                // a button on screen (a popup) takes the finger first
+            } else if (gesture < 0 && frame % 30 == 0 && ReadyAim()) {
+                gesture = 0;
+            }
             if (gesture == 0) Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {w * 0.5f, h * 0.5f}});
             if (gesture > 0 && gesture < 10)
                 Engine::Input::Queue({Engine::InputEvent::Kind::PointerMove, {w * (0.5f + 0.02f * static_cast<float>(gesture)), h * 0.5f}});

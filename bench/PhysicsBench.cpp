@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,32 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 using namespace Engine;
+
+namespace {
+// Heap allocations through operator new while counting is on. Bullet allocates through its own
+// aligned allocator, so what is counted is the allocation of our layer (and the callbacks).
+std::atomic<bool> g_countAllocations{false};
+std::atomic<std::int64_t> g_allocations{0};
+}  // namespace
+
+// The whole benchmark binary allocates through these; they count only while asked to.
+void* operator new(std::size_t size) {
+    if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC pairs the free below with the malloc above only when it sees both; they do belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -112,6 +136,44 @@ struct LayerScene {
     }
     [[nodiscard]] Vector3 Position(std::size_t i) const { return balls[i]->GetSceneObject().GetTransform().Position(); }
 };
+
+// Hears every contact of its ball, as the game's balls do.
+class ContactCounter final : public Component, public CollisionListener {
+public:
+    static inline std::int64_t heard = 0;
+    void OnCollisionEnter(const Collision& c) override { heard += static_cast<std::int64_t>(c.contacts.size()); }
+    void OnCollisionStay(const Collision& c) override { heard += static_cast<std::int64_t>(c.contacts.size()); }
+    void OnCollisionExit(const Collision&) override { ++heard; }
+};
+
+// Steps with a listener on every ball, so each touching pair gives callbacks and contact lists.
+struct ListenedSteps {
+    double allocationsPerStep = 0;  // once the buffers have grown: none expected
+    std::int64_t heard = 0;         // contact points and exits the listeners got
+    bool counted = false;           // the count sees an allocation made on purpose
+};
+ListenedSteps StepWithListeners(LayerScene& layer) {
+    ListenedSteps result;
+    g_allocations = 0;
+    g_countAllocations = true;
+    {
+        std::vector<int> probe(64);
+        benchmark::DoNotOptimize(probe.data());
+    }
+    g_countAllocations = false;
+    result.counted = g_allocations == 1;
+    for (Rigidbody* ball : layer.balls) ball->GetSceneObject().AddComponent<ContactCounter>();
+    for (int i = 0; i < 200; ++i) layer.StepOnce();  // the buffers grow to what the field needs
+    constexpr int Steps = 200;
+    ContactCounter::heard = 0;
+    g_allocations = 0;
+    g_countAllocations = true;
+    for (int i = 0; i < Steps; ++i) layer.StepOnce();
+    g_countAllocations = false;
+    result.allocationsPerStep = static_cast<double>(g_allocations.load()) / Steps;
+    result.heard = ContactCounter::heard;
+    return result;
+}
 
 // ------------------------------------------------------------ bare Bullet
 
@@ -209,10 +271,17 @@ void PhysicsStep(benchmark::State& state) {
     const bool same = SamePositions(layer, bare);
     const double slowShare = static_cast<double>(layer.slow) / static_cast<double>(steps * count);
     state.counters["slow_share"] = slowShare;
-    row.check = "bit-for-bit, in flight";
-    row.checkPassed = same && slowShare < 0.05;
+    // Then with listeners: the contact walk must not allocate in a step like the others.
+    const ListenedSteps listened = StepWithListeners(layer);
+    state.counters["allocs_per_step"] = listened.allocationsPerStep;
+    state.counters["contacts_heard"] = static_cast<double>(listened.heard);
+    const bool quiet = listened.counted && listened.heard > 0 && listened.allocationsPerStep == 0;
+    row.check = "bit-for-bit, in flight, no allocation";
+    row.checkPassed = same && slowShare < 0.05 && quiet;
     Bench::AddRow(row);
-    if (!row.checkPassed) state.SkipWithError(same ? "balls came to rest" : "not the same flight as bare Bullet");
+    if (!same) state.SkipWithError("not the same flight as bare Bullet");
+    else if (slowShare >= 0.05) state.SkipWithError("balls came to rest");
+    else if (!row.checkPassed) state.SkipWithError("a step with listeners allocated");
 }
 
 BENCHMARK(PhysicsStep)->Arg(1)->Arg(30)->Arg(100)->Arg(300)->Apply(Bench::Once);

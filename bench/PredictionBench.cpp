@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@
 #include "utilities/pools/UtilitiesTypesPools.h"
 #include "bench/BareWorld.h"
 #include "bench/Compare.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/text/CaptureSink.h"
 #include "platform/content/Instantiate.h"
 #include "platform/render/LineRenderer.h"
@@ -29,6 +30,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 using namespace Engine;
@@ -100,67 +102,98 @@ struct LayerPreview {
 };
 
 // The same shapes, ball and impulse on Bullet directly; a new body per preview, as ours enters
-// the world anew for each.
+// the world anew for each. Every copy in the preview world is modelled as it stands there: its
+// shape (box, sphere or capsule, sized by its world scale, moved by its centre), its material, and
+// a trigger as an object that takes part in contacts without any response. A copy whose layer the
+// matrix keeps from the ball is left out: it could never touch it.
 struct BarePreview {
     BareWorld bullet;
     btDiscreteDynamicsWorld& world = bullet.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-    std::unique_ptr<btSphereShape> sphere;
-    btVector3 start, velocity;
-    float ballFriction = 0, ballBounce = 0, radius = 0;
+    std::unique_ptr<btCollisionShape> ballShape;
+    btVector3 start, impulse, inertia;
+    btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+    float mass = 1, drag = 0, angularDrag = 0, ballFriction = 0, ballBounce = 0, ccdThreshold = 0, ccdRadius = 0;
+    bool gravity = true;
     std::vector<Vector3> line;
+    int triggers = 0, rounds = 0;  // copies of each kind, to show what the field holds
 
     explicit BarePreview(const LayerPreview& layer) {
-        for (const auto& copy : layer.predict->DummyObstacles()) {
-            auto* box = copy ? copy->GetComponent<BoxCollider>() : nullptr;
-            if (!box) continue;  // the field is boxes; anything else shows in the bit-for-bit check
-            const Transform& t = copy->GetTransform();
-            const ColliderGeometry g = box->Geometry(t.LossyScale());
-            auto shape = std::make_unique<btBoxShape>(btVector3(g.halfExtents.x, g.halfExtents.y, g.halfExtents.z));
-            shape->setMargin(std::min(0.04f, 0.5f * std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z})));
-            auto o = std::make_unique<btCollisionObject>();
-            o->setCollisionShape(shape.get());
-            o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-            const Vector3 p = t.Position();
-            const Quaternion q = t.Rotation();
-            o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), {p.x, p.y, p.z}));
-            o->setRestitution(box->Material().bounciness);
-            o->setFriction(box->Material().friction);
-            bullet.AddStatic(*o);
-            shapes.push_back(std::move(shape));
-            objects.push_back(std::move(o));
-        }
         auto tpl = Resources::LoadTemplate("Gameplay/Ball");
         SceneObject* probe = Instantiate(*tpl);
-        auto* ballShape = probe->GetComponent<SphereCollider>();
-        radius = ballShape->Geometry(probe->GetTransform().LossyScale()).radius;
-        ballFriction = ballShape->Material().friction;
-        ballBounce = ballShape->Material().bounciness;
+        const int ballLayer = probe->Layer();
+        for (const auto& copy : layer.predict->DummyObstacles()) {
+            if (!copy) continue;
+            for (const Collider* c : copy->GetComponents<Collider>()) {
+                if (!c->Enabled() || Physics::GetIgnoreLayerCollision(ballLayer, copy->Layer())) continue;
+                const Transform& t = c->GetTransform();
+                const ColliderGeometry g = c->Geometry(Abs(t.LossyScale()));
+                auto o = std::make_unique<btCollisionObject>();
+                shapes.push_back(BareShape(g));
+                o->setCollisionShape(shapes.back().get());
+                o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                     (c->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+                const Vector3 p = c->Center() == Vector3::Zero() ? t.Position() : t.TransformPoint(c->Center());
+                const Quaternion q = t.Rotation();
+                o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), {p.x, p.y, p.z}));
+                o->setRestitution(c->Material().bounciness);
+                o->setFriction(c->Material().friction);
+                bullet.AddStatic(*o);
+                objects.push_back(std::move(o));
+                triggers += c->IsTrigger() ? 1 : 0;
+                rounds += g.shape != ColliderShape::Box ? 1 : 0;
+            }
+        }
+        // The ball as its template makes it: one sphere on its rigidbody.
+        const auto* sphere = probe->GetComponent<SphereCollider>();
+        const auto* body = probe->GetComponent<Rigidbody>();
+        const ColliderGeometry g = sphere->Geometry(Abs(probe->GetTransform().LossyScale()));
+        ballShape = BareShape(g);
+        ballFriction = sphere->Material().friction;
+        ballBounce = sphere->Material().bounciness;
+        mass = body->Mass();
+        drag = std::clamp(body->Drag(), 0.0f, 1.0f);
+        angularDrag = std::clamp(body->AngularDrag(), 0.0f, 1.0f);
+        gravity = body->UseGravity();
+        const std::uint32_t frozen = body->Constraints();
+        auto free = [frozen](std::uint32_t bit) { return (frozen & bit) ? 0.0f : 1.0f; };
+        linearFactor = {free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                        free(RigidbodyConstraints::FreezePositionZ)};
+        angularFactor = {free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                         free(RigidbodyConstraints::FreezeRotationZ)};
+        if (body->CollisionDetection() == CollisionDetectionMode::Continuous) {
+            ccdThreshold = g.radius * 0.5f;
+            ccdRadius = g.radius * 0.9f;
+        }
+        ballShape->calculateLocalInertia(mass, inertia);
         Destroy(probe);
-        sphere = std::make_unique<btSphereShape>(radius);
         const Vector3 s = layer.shoot->firePoint->GetTransform().Position();
-        const Vector3 v = layer.shoot->CalculateForce();  // mass 1
+        const Vector3 force = layer.shoot->CalculateForce();  // applied as an impulse
         start = {s.x, s.y, s.z};
-        velocity = {v.x, v.y, v.z};
+        impulse = {force.x, force.y, force.z};
         line.resize(Iterations);
     }
 
+    static Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
     void Predict() {
-        btVector3 inertia;
-        sphere->calculateLocalInertia(1, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, ballShape.get(), inertia);
         info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), start);
-        info.m_angularDamping = 0.05f;
+        info.m_linearDamping = drag;
+        info.m_angularDamping = angularDrag;
         btRigidBody body(info);
         body.setRestitution(ballBounce);
         body.setFriction(ballFriction);
         body.forceActivationState(DISABLE_DEACTIVATION);
-        body.setLinearFactor({1, 1, 0});
-        body.setCcdMotionThreshold(radius * 0.5f);
-        body.setCcdSweptSphereRadius(radius * 0.9f);
-        body.setLinearVelocity(velocity);
+        body.setLinearFactor(linearFactor);
+        body.setAngularFactor(angularFactor);
+        body.setCcdMotionThreshold(ccdThreshold);
+        body.setCcdSweptSphereRadius(ccdRadius);
+        if (!gravity) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         bullet.AddBody(body);
+        if (!gravity) body.setGravity({0, 0, 0});
+        body.applyCentralImpulse(impulse);
         line[0] = {start.x(), start.y(), start.z()};
         for (int i = 1; i < Iterations; ++i) {
             world.stepSimulation(0.02f, 0, 0.02f);
@@ -180,6 +213,9 @@ void TrajectoryPreview(benchmark::State& state) {
     // Both sides must have done the same work: the same line, bit for bit.
     row.check = "bit-for-bit";
     row.checkPassed = layer.Line().size() == static_cast<std::size_t>(Iterations) && layer.Line() == bare.line;
+    state.counters["copies"] = static_cast<double>(bare.objects.size());
+    state.counters["trigger_copies"] = bare.triggers;
+    state.counters["round_copies"] = bare.rounds;
     Bench::AddRow(row);
     if (!row.checkPassed) state.SkipWithError("not the same line as bare Bullet");
 }

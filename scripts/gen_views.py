@@ -425,7 +425,7 @@ def battle_complete():
         image("RankEffect", (-150, -60), (300, 300), "rays", GOLD, oid="effect", active=False,
               extra=[comp("TweenRotate", to=[0, 0, -120], loopType=2, ease=1, duration=1.3)]),
         image("RankIcon", (-150, -60), (190, 190), "league_bronze", oid="rankIcon"),
-        obj("Ranks", [rect((90, -60), (300, 100))], [
+        obj("Ranks", [rect((90, -60), (300, 100)), comp("UIRectMask")], [
             text("Rank", (0, 0), (300, 90), "RANK 5", 64, GREY, oid="rankOld"),
             text("Rank2", (0, -90), (300, 90), "RANK 4", 64, [0.42, 0.3, 0.86, 1], oid="rankNew"),
         ]),
@@ -467,7 +467,7 @@ def leveling():
         image("LeagueIcon", (0, 500), (240, 240), "league_bronze", oid="league"),
         text("Rank", (0, 340), (500, 90), "Rank 5", 64, WHITE, oid="rank"),
         text("Title", (0, 260), (600, 70), "Get stronger before the fight", 40, SOFT),
-        # The self-playing side buys health while the wallet pays (the tutorial's step), then fights.
+        # The self-playing side buys health where the tutorial waits for it, then fights.
         offer("Health", "health", -225, "Health", "heart", RED, extra=[autoplay(5, 0.6)]),
         offer("Kick", "kick", 0, "Kick", "boot", ORANGE),
         offer("Punch", "punch", 225, "Punch", "fist", BLUE),

@@ -7,7 +7,15 @@
 
 namespace Kestrune {
 
-Menu::~Menu() = default;
+Menu::~Menu() {
+    // In creation order, each off the list before it goes, so that a controller that looks
+    // another up while it is destroyed finds only those still alive.
+    while (!_controllers.empty()) {
+        std::unique_ptr<IController> first = std::move(_controllers.front());
+        _controllers.erase(_controllers.begin());
+        _version = NextVersion();
+    }
+}
 
 IController* Menu::Create(std::string_view controllerName) {
     const ControllerCatalog::Factory* factory = ControllerCatalog::Find(controllerName);

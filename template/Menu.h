@@ -2,7 +2,9 @@
 // The scenario of the screen controllers. It creates and owns them; each is added to the scenario
 // at priority 0 when created (its AddedToEngine builds its view at once), so those that execute
 // run every frame, in the reverse of their creation order. Controllers live as long as the menu.
+#include <atomic>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@ public:
         auto owned = std::make_unique<T>();
         T* controller = owned.get();
         _controllers.push_back(std::move(owned));
+        _version = NextVersion();
         Add(static_cast<Hoxmire::ISystem*>(controller), 0);
         return controller;
     }
@@ -34,9 +37,22 @@ public:
     // The first created controller that is a T, or null.
     template <class T>
     T* GetController() const {
+        // Per-frame code asks for the same controllers every frame: the answer is kept until the
+        // list changes (each change, in any menu, gives a version never used before).
+        struct Kept {
+            std::uint64_t version = 0;
+            T* found = nullptr;
+        };
+        thread_local Kept kept;
+        if (kept.version == _version) return kept.found;
+        T* found = nullptr;
         for (const auto& c : _controllers)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        kept = {_version, found};
+        return found;
     }
     template <class T>
     bool ContainsController() const {
@@ -49,7 +65,10 @@ public:
         for (auto it = _controllers.begin(); it != _controllers.end(); ++it) {
             if (auto* t = dynamic_cast<T*>(it->get())) {
                 Remove(static_cast<Hoxmire::ISystem*>(t));
+                // Off the list before it goes, so nothing finds it while it is destroyed.
+                std::unique_ptr<IController> owned = std::move(*it);
                 _controllers.erase(it);
+                _version = NextVersion();
                 return;
             }
         }
@@ -58,7 +77,12 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<IController>>& Controllers() const { return _controllers; }
 
 private:
+    static std::uint64_t NextVersion() {
+        static std::atomic<std::uint64_t> versions{0};
+        return ++versions;
+    }
     std::vector<std::unique_ptr<IController>> _controllers;
+    std::uint64_t _version = NextVersion();
 };
 
 }  // namespace Kestrune

@@ -180,6 +180,7 @@ void GameApp::BeforeFrame() {
 
 const LevelCounter& GameApp::Levels() const { return _services->levels; }
 LevelCounter& GameApp::Levels() { return _services->levels; }
+const AutoplayDriver* GameApp::Autoplay() const { return _services->autoplay.get(); }
 
 std::string GameApp::DigestLine() {
     static Engine::PrefsStore empty;

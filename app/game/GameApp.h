@@ -8,6 +8,7 @@
 
 namespace Scorvale::App {
 
+class AutoplayDriver;
 class LevelCounter;
 
 class GameApp {
@@ -41,6 +42,8 @@ public:
     // The levels played so far (followed from BeforeFrame).
     [[nodiscard]] const LevelCounter& Levels() const;
     [[nodiscard]] LevelCounter& Levels();
+    // The self-playing side (--autoplay) once the first frame has run; null before or without it.
+    [[nodiscard]] const AutoplayDriver* Autoplay() const;
 
     Engine::Runtime& GetRuntime() { return *_runtime; }
     const AppOptions& Options() const { return _options; }

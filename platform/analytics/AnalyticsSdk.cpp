@@ -22,7 +22,7 @@ struct State {
     std::string apiKey;
     std::int64_t sessionId = 0;
     std::string deviceId;
-    std::vector<AnalyticsSdk::Record> records;
+    std::deque<AnalyticsSdk::Record> records;
     std::map<std::string, std::string, std::less<>> userProperties;
     bool journal = false;
     bool journalFailed = false;
@@ -84,6 +84,7 @@ void Add(AnalyticsSdk::Record record) {
     if (S().logging) Log::Info("Analytics: logged " + record.event);
     Journal(record);
     S().records.push_back(std::move(record));
+    if (S().records.size() > AnalyticsSdk::MaxRecords) S().records.pop_front();
 }
 }  // namespace
 
@@ -134,7 +135,7 @@ void AnalyticsSdk::SetOnceUserProperty(std::string_view key, std::string_view va
 }
 
 const std::map<std::string, std::string, std::less<>>& AnalyticsSdk::UserProperties() { return S().userProperties; }
-const std::vector<AnalyticsSdk::Record>& AnalyticsSdk::Records() { return S().records; }
+const std::deque<AnalyticsSdk::Record>& AnalyticsSdk::Records() { return S().records; }
 
 void AnalyticsSdk::SetJournalEnabled(bool enabled) {
     S().journal = enabled;

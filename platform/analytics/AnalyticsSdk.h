@@ -1,14 +1,16 @@
 #pragma once
 // The product-analytics SDK the game reports to, as a local stand-in: it never sends anything
-// anywhere. Every event it logs is kept in memory (for tests and inspection) and, when the
-// journal is switched on, appended as one JSON line to "<state folder>/analytics.jsonl", the
-// state folder being "$XDG_STATE_HOME/scorvale" ("$HOME/.local/state/scorvale" when that is
-// unset, empty or relative).
+// anywhere. The events it logs are kept in memory (the newest ones, for tests and inspection)
+// and, when the journal is switched on, appended as one JSON line to
+// "<state folder>/analytics.jsonl", the state folder being "$XDG_STATE_HOME/scorvale"
+// ("$HOME/.local/state/scorvale" when that is unset, empty or relative).
 //
 // The key given to Initialize is a secret of whoever deploys the game: it is kept for the
 // session but never logged, journalled or returned, the logging switch included. Main thread
 // only.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -53,7 +55,10 @@ public:
     static void SetOnceUserProperty(std::string_view key, std::string_view value);
     [[nodiscard]] static const std::map<std::string, std::string, std::less<>>& UserProperties();
 
-    [[nodiscard]] static const std::vector<Record>& Records();
+    // The newest MaxRecords records, oldest first: a game left running for days must not grow
+    // without bound (the journal, when on, keeps them all).
+    static constexpr std::size_t MaxRecords = 10000;
+    [[nodiscard]] static const std::deque<Record>& Records();
 
     // The journal: off by default. When on, every record is appended to JournalPath() as it is
     // made; a journal that cannot be written logs one warning and the records stay in memory.

@@ -11,6 +11,11 @@ void AnimationClip::SetTracks(std::vector<ClipTrack> tracks) {
         std::stable_sort(track.keys.begin(), track.keys.end(),
                          [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
     _tracks = std::move(tracks);
+    _keyTurns.clear();
+    for (const ClipTrack& track : _tracks) {
+        std::vector<Quaternion>& turns = _keyTurns.emplace_back();
+        for (const ClipKey& key : track.keys) turns.push_back(Quaternion::Euler(key.rotation));
+    }
 }
 
 void AnimationClip::SetEvents(std::vector<ClipEvent> events) {
@@ -18,7 +23,11 @@ void AnimationClip::SetEvents(std::vector<ClipEvent> events) {
     _events = std::move(events);
 }
 
-PartPose AnimationClip::Sample(const ClipTrack& track, float time) {
+namespace {
+
+// `turn(i)` is key i's rotation as a quaternion.
+template <class Turn>
+PartPose SampleKeys(const ClipTrack& track, float time, Turn turn) {
     PartPose pose;
     pose.hasPosition = track.position;
     const auto& keys = track.keys;
@@ -28,23 +37,35 @@ PartPose AnimationClip::Sample(const ClipTrack& track, float time) {
     }
     if (time <= keys.front().time || keys.size() == 1) {
         pose.position = keys.front().position;
-        pose.rotation = Quaternion::Euler(keys.front().rotation);
+        pose.rotation = turn(0);
         return pose;
     }
     if (time >= keys.back().time) {
         pose.position = keys.back().position;
-        pose.rotation = Quaternion::Euler(keys.back().rotation);
+        pose.rotation = turn(keys.size() - 1);
         return pose;
     }
     const auto after =
         std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    const auto i = static_cast<std::size_t>(after - keys.begin());
     const ClipKey& b = *after;
     const ClipKey& a = *(after - 1);
     const float span = b.time - a.time;
     const float f = span > 0 ? (time - a.time) / span : 1.0f;
     pose.position = a.position + (b.position - a.position) * f;
-    pose.rotation = Quaternion::Slerp(Quaternion::Euler(a.rotation), Quaternion::Euler(b.rotation), f);
+    pose.rotation = Quaternion::Slerp(turn(i - 1), turn(i), f);
     return pose;
+}
+
+}  // namespace
+
+PartPose AnimationClip::Sample(const ClipTrack& track, float time) {
+    return SampleKeys(track, time, [&](std::size_t i) { return Quaternion::Euler(track.keys[i].rotation); });
+}
+
+PartPose AnimationClip::SampleTrack(std::size_t track, float time) const {
+    const std::vector<Quaternion>& turns = _keyTurns[track];
+    return SampleKeys(_tracks[track], time, [&](std::size_t i) { return turns[i]; });
 }
 
 int AnimationClip::CountEvents(const std::string& function) const {

@@ -73,6 +73,9 @@ public:
     // The pose of one track at a time (clamped to the track's keys); a track without keys is the
     // identity pose without a position.
     [[nodiscard]] static PartPose Sample(const ClipTrack& track, float time);
+    // The same for the clip's own track `track` (an index into Tracks()), its keys' turns worked
+    // out once when the tracks were set.
+    [[nodiscard]] PartPose SampleTrack(std::size_t track, float time) const;
     // How many events call `function`.
     [[nodiscard]] int CountEvents(const std::string& function) const;
 
@@ -87,6 +90,7 @@ private:
     float _length = 1;
     bool _loop = false;
     std::vector<ClipTrack> _tracks;
+    std::vector<std::vector<Quaternion>> _keyTurns;  // per track, per key: its rotation
     std::vector<ClipEvent> _events;
 };
 

@@ -160,21 +160,25 @@ Transform* ClipPlayer::FindPart(const std::string& name) {
 }
 
 void ClipPlayer::ApplyPose() {
-    struct Mix {
-        float positionWeight = 0, rotationWeight = 0;
-        Vector3 position;
-        Quaternion rotation = Quaternion::Identity();
-    };
-    std::unordered_map<std::string, Mix> mixes;
-    std::vector<std::string> order;
+    // The parts in the order the states first name them, each with the weighted mix of its poses.
+    _mixes.clear();
     for (const auto& state : _states) {
         const float w = state->_weight;
         if (w <= 0) continue;
-        for (const ClipTrack& track : state->_clip->Tracks()) {
-            const PartPose pose = AnimationClip::Sample(track, state->_time);
-            auto [it, added] = mixes.try_emplace(track.part);
-            if (added) order.push_back(track.part);
-            Mix& m = it->second;
+        const std::vector<ClipTrack>& tracks = state->_clip->Tracks();
+        state->_parts.resize(tracks.size());
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const ClipTrack& track = tracks[i];
+            const PartPose pose = state->_clip->SampleTrack(i, state->_time);
+            auto it = std::find_if(_mixes.begin(), _mixes.end(),
+                                   [&](const PartMix& m) { return m.part == &track.part || *m.part == track.part; });
+            if (it == _mixes.end()) {
+                PartMix added;
+                added.part = &track.part;
+                added.found = &state->_parts[i];
+                it = _mixes.insert(it, added);
+            }
+            PartMix& m = *it;
             if (pose.hasPosition) {
                 m.position = m.position + pose.position * w;
                 m.positionWeight += w;
@@ -184,10 +188,15 @@ void ClipPlayer::ApplyPose() {
             m.rotationWeight += w;
         }
     }
-    for (const std::string& part : order) {
-        Transform* t = FindPart(part);
+    for (const PartMix& m : _mixes) {
+        // The state keeps the part it was given; a part gone since is looked up again.
+        Transform* t = nullptr;
+        if (SceneObject* o = m.found->Get()) {
+            t = &o->GetTransform();
+        } else if ((t = FindPart(*m.part))) {
+            *m.found = Handle<SceneObject>(&t->GetSceneObject());
+        }
         if (!t) continue;
-        const Mix& m = mixes[part];
         if (m.positionWeight > 0) {
             Vector3 p = m.position * (1.0f / std::max(m.positionWeight, 1.0f));
             if (m.positionWeight < 1) p = p + t->LocalPosition() * (1 - m.positionWeight);

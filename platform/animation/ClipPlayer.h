@@ -61,6 +61,7 @@ private:
     bool _ended = false;
     bool _stopping = false;
     OneShot<> _onEnd;
+    std::vector<Handle<SceneObject>> _parts;  // per track, the part it posed
 };
 
 class ClipPlayer : public Component {
@@ -97,6 +98,14 @@ private:
     std::vector<std::shared_ptr<ClipState>> _states;  // the last is the current one
     std::uint64_t _serial = 0;  // counts plays and stops, so a callout can tell it was overtaken
     std::unordered_map<std::string, Handle<SceneObject>> _parts;
+    struct PartMix {
+        const std::string* part = nullptr;
+        Handle<SceneObject>* found = nullptr;  // the slot of the first state that names it
+        float positionWeight = 0, rotationWeight = 0;
+        Vector3 position;
+        Quaternion rotation = Quaternion::Identity();
+    };
+    std::vector<PartMix> _mixes;  // ApplyPose's, kept for its room
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactSettings.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/SceneObject.h"
@@ -99,8 +100,16 @@ void PhysicsBody::ReadPose(Vector3& position, Quaternion& rotation) const {
         position = t.Position();
 }
 
+int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
+    int bits = (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
+    if (b.trigger) bits |= Trigger;
+    if (b.ReportedRigidbody()) bits |= Reported;
+    return bits;
+}
+
 void PhysicsBody::AddToWorld() {
     if (inWorld || !collisionObject || !world) return;
+    collisionObject->setUserIndex(FilterBits::Of(*this));
     // Every pair reaches the filter, which decides by kind and layer.
     const int group = btBroadphaseProxy::DefaultFilter;
     const int mask = btBroadphaseProxy::AllFilter;
@@ -109,6 +118,7 @@ void PhysicsBody::AddToWorld() {
     else
         world->world.addCollisionObject(collisionObject.get(), group, mask);
     inWorld = true;
+    boundsStale = true;
 }
 
 void PhysicsBody::RemoveFromWorld() {
@@ -177,7 +187,8 @@ void PhysicsBody::Rebuild() {
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (!rigidbody) {
         flags |= attached ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-        if (attached) collisionObject->forceActivationState(DISABLE_DEACTIVATION);
+        // Bullet's rule for static bodies: asleep, so a step leaves their bounds alone.
+        collisionObject->forceActivationState(attached ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     collisionObject->setCollisionFlags(flags);
     if (!colliders.empty()) {
@@ -265,6 +276,7 @@ void PhysicsBody::SyncBeforeStep(bool unmoved) {
             collisionObject->setWorldTransform(pose);
             // A kinematic body keeps its previous pose there, so the step derives its velocity.
             if (motion != BodyMotion::Kinematic) collisionObject->setInterpolationWorldTransform(pose);
+            boundsStale = true;
             chain.Capture(t);
         }
     }

@@ -64,6 +64,8 @@ struct PhysicsBody {
     bool trigger = false;
     int layer = 0;
     bool inWorld = false;
+    // The next step must set the bounds even while the object sleeps (it came or was moved).
+    bool boundsStale = true;
     bool shapeDirty = true;
     bool compound = false;
     Vector3 builtScale{};
@@ -95,6 +97,17 @@ struct PhysicsBody {
     void WriteBack();
     // Pushes the Rigidbody's settings (mass, factors, damping, gravity, CCD) to Bullet.
     void ApplyBodySettings();
+    // What the pair filter needs, packed into the collision object's user index whenever the body
+    // enters a world (a change of layer, kind or trigger makes it enter anew), so the filter decides
+    // a pair from the two collision objects without reaching the bodies.
+    struct FilterBits {
+        static constexpr int LayerMask = 0x3f;  // the layer; 63 for one outside the matrix
+        static constexpr int MotionShift = 6;   // BodyMotion, two bits
+        static constexpr int Trigger = 1 << 8;
+        static constexpr int Reported = 1 << 9;  // has a rigidbody to report
+        [[nodiscard]] static int Of(const PhysicsBody& b);
+        [[nodiscard]] static BodyMotion Motion(int bits) { return static_cast<BodyMotion>((bits >> MotionShift) & 3); }
+    };
     void AddToWorld();
     void RemoveFromWorld();
     // Unlinks every component, so none points here any more.

@@ -57,19 +57,61 @@ Vector3 VelocityOf(const Collider& c, const PhysicsBody* body) {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const PhysicsBody* x = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-    const PhysicsBody* y = BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
-    if (!x || !y || x == y) return false;
+    using Bits = PhysicsBody::FilterBits;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!oa || !ob || oa == ob) return false;
+    const int x = oa->getUserIndex(), y = ob->getUserIndex();
+    if (x < 0 || y < 0) return false;  // not one of ours (Bullet's default index is -1)
+    const BodyMotion mx = Bits::Motion(x), my = Bits::Motion(y);
+    if ((x | y) & Bits::Trigger) {
+        if (mx == BodyMotion::Static && my == BodyMotion::Static) return false;
+    } else if (mx != BodyMotion::Dynamic && my != BodyMotion::Dynamic) {
+        return false;
+    }
+    if (matrix && !matrix->Collides(x & Bits::LayerMask, y & Bits::LayerMask)) return false;
     // Parts of one rigidbody never touch each other.
-    const Rigidbody* rx = x->ReportedRigidbody();
-    if (rx && rx == y->ReportedRigidbody()) return false;
-    if (matrix && !matrix->Collides(x->layer, y->layer)) return false;
-    if (x->trigger || y->trigger) return x->motion != BodyMotion::Static || y->motion != BodyMotion::Static;
-    return x->motion == BodyMotion::Dynamic || y->motion == BodyMotion::Dynamic;
+    if (x & y & Bits::Reported) {
+        const PhysicsBody* bx = BodyOf(oa);
+        const PhysicsBody* by = BodyOf(ob);
+        if (!bx || !by || bx->ReportedRigidbody() == by->ReportedRigidbody()) return false;
+    }
+    return true;
+}
+
+void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // The pass below first moves the objects of the next stage's list (those whose bounds were
+    // last set two steps ago) to the fixed tree: join them to the current stage instead.
+    const int next = (m_stageCurrent + 1) % STAGECOUNT;
+    while (btDbvtProxy* proxy = m_stageRoots[next]) {
+        m_stageRoots[next] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[m_stageCurrent];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[m_stageCurrent] = proxy;
+        proxy->stage = m_stageCurrent;
+    }
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void SteadyWorld::updateAabbs() {
+    // In Bullet's order, as when every object's bounds were set: the others' would come out
+    // unchanged.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive()) {
+            updateSingleAabb(o);
+        } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
+            updateSingleAabb(o);
+            if (b) b->boundsStale = false;
+        }
+    }
 }
 
 PhysicsWorld::PhysicsWorld(PhysicsScene& o) : owner(&o) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -156,7 +198,7 @@ bool PhysicsWorld::WriteBackIsolated() {
 }
 
 void PhysicsWorld::CollectTouches() {
-    _touches.clear();
+    const std::uint64_t step = ++_step;
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -176,26 +218,35 @@ void PhysicsWorld::CollectTouches() {
         // listener added while it touches hears an enter at the next step.)
         if (!PhysicsSystem::HasListeners(*c0) && !PhysicsSystem::HasListeners(*c1)) continue;
         const bool zeroFirst = c0->CreationOrder() < c1->CreationOrder();
-        Touch t;
-        t.a = zeroFirst ? c0 : c1;
-        t.b = zeroFirst ? c1 : c0;
-        t.lo = t.a->CreationOrder();
-        t.hi = t.b->CreationOrder();
-        t.manifold = m;
-        t.aIsBody0 = zeroFirst;
-        t.trigger = b0->trigger || b1->trigger;
-        _touches.push_back(t);
+        Collider* a = zeroFirst ? c0 : c1;
+        Collider* b = zeroFirst ? c1 : c0;
+        const std::uint64_t lo = a->CreationOrder(), hi = b->CreationOrder();
+        // Bullet keeps its manifolds in no useful order (a freed one takes the last one's
+        // place), so the pair is looked up by its colliders' creation order.
+        auto at = std::lower_bound(touching.begin(), touching.end(), std::pair{lo, hi},
+                                   [](const Pair& x, const std::pair<std::uint64_t, std::uint64_t>& key) {
+                                       return x.lo != key.first ? x.lo < key.first : x.hi < key.second;
+                                   });
+        if (at == touching.end() || at->lo != lo || at->hi != hi) {
+            if (touching.size() == touching.capacity()) {
+                // Room for a pair from every manifold still to come, twice over: the list grows
+                // again only once Bullet holds many more manifolds than now.
+                const auto offset = at - touching.begin();
+                touching.reserve(2 * (touching.size() + static_cast<std::size_t>(count - i)));
+                at = touching.begin() + offset;
+            }
+            at = touching.insert(at, Pair{lo, hi, Handle<Collider>(a), Handle<Collider>(b), b0->trigger || b1->trigger});
+            at->fresh = true;
+        } else if (at->seen == step) {
+            continue;  // another manifold of a pair already found: the first one speaks for it
+        }
+        at->seen = step;
+        at->manifold = m;
+        at->aIsBody0 = zeroFirst;
     }
-    std::sort(_touches.begin(), _touches.end(),
-              [](const Touch& x, const Touch& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; });
-    _touches.erase(std::unique(_touches.begin(), _touches.end(),
-                               [](const Touch& x, const Touch& y) { return x.lo == y.lo && x.hi == y.hi; }),
-                   _touches.end());
 }
 
 namespace {
-
-
 
 // Both sides' views of one touching manifold.
 void BuildCollisions(const btPersistentManifold& m, bool aIsBody0, Collider& a, Collider& b, PhysicsWorld::PendingEvent& e) {
@@ -231,74 +282,67 @@ namespace Detail {
 
 void PhysicsWorld::Dispatch() {
     // Everything a callback needs is copied out of Bullet first: callbacks may remove bodies and
-    // with them their manifolds. The events' buffers are kept from step to step (with their
-    // contact lists' room), so a step allocates nothing once they have grown.
+    // with them their manifolds. The events' buffers are kept from step to step, each with room
+    // for a whole manifold's points, and made in batches with the list's room: a step allocates
+    // nothing unless far more pairs touch than ever before.
     auto& events = _events;
+    // At most one event per listed pair: as many as the list has room for, so they grow with it.
+    if (events.size() < touching.capacity()) {
+        const std::size_t made = events.size();
+        events.resize(touching.capacity());
+        for (std::size_t n = made; n < events.size(); ++n)
+            for (Collision* c : {&events[n].forA, &events[n].forB}) c->contacts.reserve(MANIFOLD_CACHE_SIZE);
+    }
     std::size_t eventCount = 0;
     auto nextEvent = [&]() -> PendingEvent& {
-        if (eventCount == events.size()) events.emplace_back();
         PendingEvent& e = events[eventCount++];
         e.Reset();
         return e;
     };
-    _nextTouching.clear();
-    std::size_t i = 0, j = 0;
-    auto later = [](std::uint64_t lo1, std::uint64_t hi1, std::uint64_t lo2, std::uint64_t hi2) {
-        return lo1 != lo2 ? lo1 < lo2 : hi1 < hi2;
-    };
-    while (i < _touches.size() || j < touching.size()) {
-        const bool haveNew = i < _touches.size();
-        const bool haveOld = j < touching.size();
-        bool isNew = false, isOld = false;
-        if (haveNew && haveOld) {
-            const Touch& t = _touches[i];
-            const Pair& p = touching[j];
-            if (t.lo == p.lo && t.hi == p.hi)
-                isNew = isOld = true;
-            else if (later(t.lo, t.hi, p.lo, p.hi))
-                isNew = true;
-            else
-                isOld = true;
-        } else {
-            isNew = haveNew;
-            isOld = haveOld;
-        }
-        if (isNew) {
-            const Touch& t = _touches[i++];
-            const bool wasTrigger = isOld ? touching[j].trigger : t.trigger;
-            if (isOld) ++j;
-            _nextTouching.push_back({t.lo, t.hi, Handle<Collider>(t.a), Handle<Collider>(t.b), wasTrigger});
-            if (wasTrigger && isOld) continue;  // triggers report entry and exit only
-            PendingEvent& e = nextEvent();
-            e.a = t.a;
-            e.b = t.b;
-            e.aBodyObject = BodyObjectOf(*t.a);
-            e.bBodyObject = BodyObjectOf(*t.b);
-            if (wasTrigger) {
-                e.kind = EventKind::TriggerEnter;
-            } else {
-                e.kind = isOld ? EventKind::Stay : EventKind::Enter;
-                BuildCollisions(*t.manifold, t.aIsBody0, *t.a, *t.b, e);
-            }
-        } else {
-            const Pair& p = touching[j++];
-            // A pair whose collider is gone ends without a callback.
+    // One pass in creation order: pairs found in this step enter or stay, the others end and
+    // leave the list.
+    const std::uint64_t step = _step;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < touching.size(); ++r) {
+        if (touching[r].seen == step) {
+            if (r != kept) touching[kept] = std::move(touching[r]);
+            Pair& p = touching[kept++];
+            const bool fresh = p.fresh;
+            p.fresh = false;
+            if (p.trigger && !fresh) continue;  // triggers report entry and exit only
+            // Both are alive: this step's manifolds hold them.
             Collider* a = p.a.Get();
             Collider* b = p.b.Get();
-            if (!a || !b) continue;
             PendingEvent& e = nextEvent();
-            e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
             e.a = a;
             e.b = b;
             e.aBodyObject = BodyObjectOf(*a);
             e.bBodyObject = BodyObjectOf(*b);
-            e.forA.collider = p.b;
-            e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
-            e.forB.collider = p.a;
-            e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
+            if (p.trigger) {
+                e.kind = EventKind::TriggerEnter;
+            } else {
+                e.kind = fresh ? EventKind::Enter : EventKind::Stay;
+                BuildCollisions(*p.manifold, p.aIsBody0, *a, *b, e);
+            }
+            continue;
         }
+        const Pair& p = touching[r];
+        // A pair whose collider is gone ends without a callback.
+        Collider* a = p.a.Get();
+        Collider* b = p.b.Get();
+        if (!a || !b) continue;
+        PendingEvent& e = nextEvent();
+        e.kind = p.trigger ? EventKind::TriggerExit : EventKind::Exit;
+        e.a = a;
+        e.b = b;
+        e.aBodyObject = BodyObjectOf(*a);
+        e.bBodyObject = BodyObjectOf(*b);
+        e.forA.collider = p.b;
+        e.forA.rigidbody = Handle<Rigidbody>(b->AttachedRigidbody());
+        e.forB.collider = p.a;
+        e.forB.rigidbody = Handle<Rigidbody>(a->AttachedRigidbody());
     }
-    touching.swap(_nextTouching);
+    touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(kept), touching.end());
 
     for (std::size_t n = 0; n < eventCount; ++n) {
         PendingEvent& e = events[n];
@@ -367,7 +411,7 @@ void PhysicsScene::CopySettingsFrom(const PhysicsScene& other) {
     _settings = other._settings;
     auto& to = _world->world;
     const auto& from = other._world->world;
-    to.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(from).getSolverInfo();
+    to.getSolverInfo() = const_cast<Detail::SteadyWorld&>(from).getSolverInfo();
     to.getDispatchInfo() = from.getDispatchInfo();
     to.setGravity(from.getGravity());
     to.setApplySpeculativeContactRestitution(from.getApplySpeculativeContactRestitution());

@@ -27,18 +27,45 @@ struct PairFilter final : btOverlapFilterCallback {
     const CollisionMatrix* matrix = nullptr;  // every layer pair collides while unset
 };
 
+// Bullet's broadphase, with the bounds of sleeping (static) objects left alone by the step. Bullet
+// moves an object whose bounds were not set for a while into a second tree, which changes when
+// pairs are found and dropped; since every object used to be set each step, none ever moved there.
+// Keeping that (no object moves there) keeps every contact, so skipping the static bounds changes
+// no result.
+struct SteadyBroadphase final : btDbvtBroadphase {
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+};
+
+// A static body sleeps, as Bullet's own static bodies do; a step sets the bounds of the awake
+// objects and of the sleeping ones that came into the world or were moved since the last step.
+struct SteadyWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld {
     explicit PhysicsWorld(PhysicsScene& owner);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Bullet reserves room for 4,096 contact manifolds and 4,096 pair algorithms per world up
+    // front (about 4.4 MB); a field holds a few hundred contacts at most and the preview world
+    // fewer, and Bullet takes more from the heap should a pool ever run out. Addresses do not
+    // enter the simulation, so the size changes memory, never results.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+
     PhysicsScene* owner;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SteadyBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteadyWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     // In insertion order, which is also Bullet's order: deterministic.
@@ -52,12 +79,19 @@ struct PhysicsWorld {
     // the generation still reads this, no pose can have moved and the sync skips the chains.
     std::uint64_t quietGeneration = 0;
 
-    // Collider pairs touching after the last step that someone listens to, sorted by the
-    // colliders' creation order.
+    // Collider pairs touching after the last step that someone listens to, in the colliders'
+    // creation order (lo, then hi). The list lives from step to step: a pair that starts touching
+    // is put in its place and one that ends is taken out, so callbacks run in that order without
+    // sorting, and a step that changes no pair moves nothing.
     struct Pair {
         std::uint64_t lo = 0, hi = 0;
         Handle<Collider> a, b;  // a has the lower creation order
-        bool trigger = false;
+        bool trigger = false;   // as it was when the pair started
+        // The step that last found it touching, and that step's manifold.
+        std::uint64_t seen = 0;
+        const btPersistentManifold* manifold = nullptr;
+        bool aIsBody0 = false;
+        bool fresh = false;  // started in that step
     };
     std::vector<Pair> touching;
 
@@ -88,21 +122,12 @@ struct PhysicsWorld {
     void Step(float seconds);
 
 private:
-    struct Touch {
-        std::uint64_t lo, hi;
-        Collider* a;
-        Collider* b;
-        const btPersistentManifold* manifold;
-        bool aIsBody0;
-        bool trigger;
-    };
     // Whether no body's chain holds a transform another body writes back (cached until bodies or
     // the hierarchy change).
     bool WriteBackIsolated();
     void CollectTouches();
     void Dispatch();
-    std::vector<Touch> _touches;
-    std::vector<Pair> _nextTouching;
+    std::uint64_t _step = 0;  // steps taken, for Pair::seen
     std::vector<PendingEvent> _events;
     // The bodies that are not static, in the order of `bodies`, as of _movingVersion.
     std::vector<PhysicsBody*> _moving;

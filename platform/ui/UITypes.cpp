@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/UIButtonScale.h"
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/canvas/UIImage.h"
+#include "platform/ui/canvas/UIRectMask.h"
 #include "platform/ui/widgets/UILabel.h"
 #include "platform/ui/widgets/UIPanel.h"
 #include "platform/ui/widgets/UIRoot.h"
@@ -36,6 +37,7 @@ void RegisterUITypes() {
     TypeRegistry::RegisterComponent<RectTransform>("RectTransform");
     TypeRegistry::RegisterComponent<CanvasGroup>("CanvasGroup");
     TypeRegistry::RegisterComponent<UIImage>("UIImage");
+    TypeRegistry::RegisterComponent<UIRectMask>("UIRectMask");
     TypeRegistry::RegisterComponent<UIText>("UIText");
     TypeRegistry::RegisterComponent<UIButton>("UIButton");
     TypeRegistry::RegisterComponent<UIToggle>("UIToggle");

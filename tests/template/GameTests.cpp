@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,33 @@ TEST_F(GameStartUp, MenuCreatesOwnsAndLooksUpControllers) {
     EXPECT_EQ(log, std::vector<std::string>{"removed1"});
     EXPECT_EQ(menu.GetController<FakeController<1>>(), second);
     EXPECT_EQ(menu.Controllers().size(), 1u);
+}
+
+// Lookups are kept between list changes; each change, in this menu or a new one, is seen.
+TEST_F(GameStartUp, AControllerLookupFollowsEveryChangeOfTheList) {
+    struct Looking : FakeController<3> {
+        Menu* menu = nullptr;
+        std::vector<bool>* seen = nullptr;
+        ~Looking() override { seen->push_back(menu->GetController<FakeController<2>>() != nullptr); }
+    };
+    std::vector<bool> seen;
+    {
+        auto menu = std::make_unique<Menu>();
+        EXPECT_EQ(menu->GetController<FakeController<2>>(), nullptr);
+        auto* two = menu->Create<FakeController<2>>();
+        EXPECT_EQ(menu->GetController<FakeController<2>>(), two);
+        menu->DestroyController<FakeController<2>>();
+        EXPECT_EQ(menu->GetController<FakeController<2>>(), nullptr);
+        menu->Create<FakeController<2>>();
+        auto* looking = menu->Create<Looking>();
+        looking->menu = menu.get();
+        looking->seen = &seen;
+        EXPECT_NE(menu->GetController<FakeController<2>>(), nullptr);
+        menu.reset();  // the first made goes first: the looking one finds it gone
+        auto other = std::make_unique<Menu>();
+        EXPECT_EQ(other->GetController<FakeController<2>>(), nullptr);
+    }
+    EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/canvas/UIGraphic.h"
+#include "platform/ui/canvas/UIRectMask.h"
 #include "platform/ui/UIInput.h"
 
 namespace Engine {
@@ -91,7 +92,14 @@ void Canvas::CollectDrawList(std::vector<UIDrawItem>& out) const {
         item.source = g;
         item.color = g->GetColor();
         item.color.a = alpha;
-        const float localPixels = UIGeometry::Place(item, LocalToCanvas(g->GetTransform()), g->LocalRect(), ppu);
+        const Matrix4x4 m = LocalToCanvas(g->GetTransform());
+        Rect clip;
+        if (UIRectMask::ClipOf(g->GetSceneObject(), *this, clip)) {
+            if (!clip.Overlaps(UIGeometry::Bounds(m, g->LocalRect()))) continue;
+            item.clipped = true;
+            item.clip = UIGeometry::LayerToScreen(clip, ppu);
+        }
+        const float localPixels = UIGeometry::Place(item, m, g->LocalRect(), ppu);
         if (g->FillDrawItem(item, localPixels)) out.push_back(std::move(item));
     }
 }
@@ -105,6 +113,7 @@ UIGraphic* Canvas::Raycast(Vector2 screen) const {
         if (!g->RaycastTarget()) continue;
         const SceneObject& o = g->GetSceneObject();
         if (!CanvasGroup::GroupsBlockRaycasts(o) || CanvasGroup::GroupAlpha(o) <= 0.001f) continue;
+        if (Rect clip; UIRectMask::ClipOf(o, *this, clip) && !clip.Contains(point)) continue;
         if (UIGeometry::Contains(LocalToCanvas(g->GetTransform()), g->LocalRect(), point)) return g;
     }
     return nullptr;

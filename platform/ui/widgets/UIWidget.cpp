@@ -104,10 +104,16 @@ void UIWidget::UpdateAnchors() {
     const auto w = static_cast<float>(_width), h = static_cast<float>(_height);
     float l = pos.x - pivot.x * w, r = l + w, b = pos.y - pivot.y * h, tp = b + h;
 
+    // The edges mostly share one target: its rectangle is worked out once.
+    const SceneObject* measured = nullptr;
+    Rect rect{};
     auto edge = [&](const UIAnchor& a, bool horizontal, float& value) {
         SceneObject* target = a.target.Get();
         if (!target || target == &GetSceneObject()) return;
-        const Rect rect = TargetRectIn(*target, parent);
+        if (target != measured) {
+            rect = TargetRectIn(*target, parent);
+            measured = target;
+        }
         const float from = horizontal ? rect.XMin() : rect.YMin();
         const float to = horizontal ? rect.XMax() : rect.YMax();
         value = from + (to - from) * a.relative + static_cast<float>(a.absolute);

@@ -91,6 +91,19 @@ TEST_F(AnalyticsSdkTest, AJournalThatCannotBeWrittenWarnsOnceAndKeepsRecording) 
     EXPECT_EQ(AnalyticsSdk::Records().size(), 2u);
 }
 
+TEST_F(AnalyticsSdkTest, MemoryKeepsOnlyTheNewestRecordsWhileTheJournalKeepsAll) {
+    AnalyticsSdk::SetStateDir(_dir / "state");
+    AnalyticsSdk::SetJournalEnabled(true);
+    AnalyticsSdk::Initialize("");
+    const std::size_t logged = AnalyticsSdk::MaxRecords + 5;
+    for (std::size_t i = 0; i < logged; ++i) AnalyticsSdk::LogEvent("E" + std::to_string(i));
+    const auto& records = AnalyticsSdk::Records();
+    ASSERT_EQ(records.size(), AnalyticsSdk::MaxRecords);
+    EXPECT_EQ(records.front().event, "E5");
+    EXPECT_EQ(records.back().event, "E" + std::to_string(logged - 1));
+    EXPECT_EQ(JournalLines().size(), logged);
+}
+
 TEST(AnalyticsSdkPaths, TheStateFolderFollowsXdgStateHome) {
     const char* saved = std::getenv("XDG_STATE_HOME");
     const std::string keep = saved ? saved : "";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,34 @@ TEST_F(ClipPlayerTest, StopEndsEveryClipAndKeepsThePose) {
     player->Advance(1.0f);
     EXPECT_NEAR(ArmX(), 0.5f, 1e-4f);
     EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(ClipPlayerTest, APartReplacedWhilePlayingIsPosedFromTheNextFrame) {
+    player->Play(MakeClip(1.0f, true, {}));
+    player->Advance(0.25f);
+    Destroy(arm);
+    runtime.RunFrames(1);
+    arm = SceneObject::Create("Arm");
+    arm->GetTransform().SetParent(&root->GetTransform(), false);
+    player->Advance(0.25f);
+    EXPECT_NEAR(ArmX(), 0.5f + 1.0f / 60, 1e-4f);
+}
+
+// A clip's own tracks are read with the keys' turns worked out once: the same pose, bit for bit.
+TEST(AnimationClip, SamplingItsOwnTrackGivesThePoseOfTheKeys) {
+    AnimationClip clip;
+    ClipTrack track;
+    track.part = "Arm";
+    track.keys = {{0.5f, {1, 2, 3}, {10, 20, 30}}, {0, {0, 0, 0}, {0, 0, 0}}, {1, {-1, 0, 2}, {-80, 5, 170}}};
+    clip.SetTracks({track});
+    const ClipTrack& sorted = clip.Tracks().front();
+    for (const float time : {-1.0f, 0.0f, 0.1f, 0.5f, 0.77f, 1.0f, 3.0f}) {
+        const PartPose own = clip.SampleTrack(0, time);
+        const PartPose keys = AnimationClip::Sample(sorted, time);
+        EXPECT_EQ(own.hasPosition, keys.hasPosition);
+        EXPECT_EQ(0, std::memcmp(&own.position, &keys.position, sizeof own.position)) << time;
+        EXPECT_EQ(0, std::memcmp(&own.rotation, &keys.rotation, sizeof own.rotation)) << time;
+    }
 }
 
 TEST_F(ClipPlayerTest, RunsFromTheFrameLoopInScaledTime) {

@@ -119,6 +119,35 @@ TEST_F(PhysicsChangeTrackingTest, AStaticBoxMovedAfterQuietStepsIsWhereItWasPut)
     EXPECT_GT(ball->GetTransform().Position().y, 40.0f);
 }
 
+// Static bodies sleep and a step only sets the bounds of those that came or moved: a ball must
+// still meet a box put under it after quiet steps, and fall where a box was taken away.
+TEST(PhysicsChangeTracking, ABallMeetsAStaticBoxWhereverCodeHasPutIt) {
+    struct Case {
+        Vector3 from, to;
+        bool landsOnIt;
+    };
+    for (const Case c : {Case{{10, 0, 0}, {0, 0, 0}, true}, Case{{0, 0, 0}, {10, 0, 0}, false}}) {
+        Runtime runtime;
+        Physics::SetAutoSimulation(false);
+        auto steps = [](int n) {
+            for (int i = 0; i < n; ++i) Physics::MainScene().Simulate(Step);
+        };
+        SceneObject* ball = MakeBall("Ball", {0, 3, 0});
+        ball->GetComponent<Rigidbody>()->SetVelocity({});
+        SceneObject* box = MakeBox("Box", c.from, {4, 1, 4});
+        steps(5);
+        box->GetTransform().SetPosition(c.to);
+        steps(1);
+        // One that comes after quiet steps is met too.
+        MakeBox("Late", {20, 0, 0}, {4, 1, 4});
+        SceneObject* other = MakeBall("Other", {20, 3, 0});
+        other->GetComponent<Rigidbody>()->SetVelocity({});
+        steps(100);
+        EXPECT_EQ(ball->GetTransform().Position().y > 0.5f, c.landsOnIt) << ball->GetTransform().Position().y;
+        EXPECT_GT(other->GetTransform().Position().y, 0.5f);
+    }
+}
+
 TEST_F(PhysicsChangeTrackingTest, AnObjectMovedToAnotherWorldAfterStepsChangesWorldsAtTheNextStep) {
     Scene* own = SceneManager::CreateScene("Own", LocalPhysicsMode::Physics3D);
     PhysicsScene& world = Physics::GetPhysicsScene(own);

@@ -193,6 +193,54 @@ TEST_F(PhysicsTest, CollisionsEnterStayAndExitInCreationOrder) {
     EXPECT_EQ(Count("Ground.Exit:B"), 0);
 }
 
+// Pairs start and end in an order unrelated to creation (balls land lowest first, are lifted to
+// different heights and land again), so Bullet's own list of contacts is shuffled; every step's
+// callbacks must still come by pair: first collider's creation order, then the second's.
+TEST_F(PhysicsTest, CallbacksOfEveryStepFollowCreationOrderWhilePairsComeAndGo) {
+    Physics::SetAutoSimulation(false);
+    constexpr int Balls = 8;
+    SceneObject* early = MakeBox("Early", {-2.4f, 0, 0}, {5, 1, 2});
+    std::vector<SceneObject*> balls;
+    for (int k = 0; k < Balls; ++k) {
+        const float x = -4.2f + 1.2f * static_cast<float>(k);
+        balls.push_back(MakeBall("B" + std::to_string(k), {x, 1.0f + 0.35f * static_cast<float>(Balls - 1 - k)}));
+    }
+    SceneObject* late = MakeBox("Late", {2.4f, 0, 0}, {5, 1, 2});  // pairs (ball, Late)
+    Listen(early);
+    Listen(late);
+    // Pairs with Early come first (it is older than every ball), then those with Late by ball.
+    auto rank = [](const std::string& entry) {
+        const int ball = std::stoi(entry.substr(entry.find(":B") + 2));
+        return (entry.rfind("Late.", 0) == 0 ? 100 : 0) + ball;
+    };
+    std::vector<std::string> all;
+    int steps = 0;
+    auto run = [&](int count) {
+        for (int i = 0; i < count; ++i, ++steps) {
+            log.clear();
+            Physics::MainScene().Simulate(Step);
+            for (std::size_t n = 1; n < log.size(); ++n)
+                ASSERT_LE(rank(log[n - 1]), rank(log[n])) << "step " << steps << ": " << log[n - 1] << " then " << log[n];
+            for (const std::string& entry : log) all.push_back(entry);
+        }
+    };
+    run(80);
+    // Every other ball is lifted, each to its own height, while the rest stay.
+    const float lifts[] = {2.8f, 1.4f, 3.6f, 2.0f};
+    for (int k = 0; k < Balls; k += 2) {
+        const Vector3 p = balls[static_cast<std::size_t>(k)]->GetTransform().Position();
+        balls[static_cast<std::size_t>(k)]->GetTransform().SetPosition({p.x, lifts[k / 2], 0});
+    }
+    run(100);
+    for (int k = 0; k < Balls; ++k) {
+        const std::string ground = k < Balls / 2 ? "Early" : "Late";
+        const std::string other = ":B" + std::to_string(k);
+        EXPECT_EQ(std::count(all.begin(), all.end(), ground + ".Enter" + other), k % 2 == 0 ? 2 : 1) << other;
+        EXPECT_EQ(std::count(all.begin(), all.end(), ground + ".Exit" + other), k % 2 == 0 ? 1 : 0) << other;
+        EXPECT_GT(std::count(all.begin(), all.end(), ground + ".Stay" + other), 50) << other;
+    }
+}
+
 TEST_F(PhysicsTest, ASwitchedOffColliderStopsContactsAtOnce) {
     SceneObject* ground = MakeBox("Ground", {0, 0, 0}, {4, 1, 4});
     Listen(ground);
@@ -443,3 +491,75 @@ TEST_P(BouncePhase, ReboundIsRestitutionTimesImpactSpeedAtEveryStepPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartSpeeds, BouncePhase, ::testing::Values(0.0f, 2.5f, 7.0f));
+
+namespace {
+
+enum class Kind { StaticBox, StaticTrigger, Kinematic, Dynamic, DynamicOnLayer9 };
+
+struct Meeting {
+    Kind first, second;
+    const char* heard;  // what the first one's listener hears first, "" for nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const Meeting& m) {
+    return out << static_cast<int>(m.first) << "-" << static_cast<int>(m.second);
+}
+
+class WhichKindsMeet : public ::testing::TestWithParam<Meeting> {};
+
+SceneObject* MakeOfKind(const std::string& name, Kind kind) {
+    SceneObject* o = MakeBox(name, {0, 0, 0}, {1, 1, 1}, kind == Kind::DynamicOnLayer9 ? 9 : 0);
+    if (kind == Kind::StaticTrigger) o->GetComponent<BoxCollider>()->SetTrigger(true);
+    if (kind == Kind::Kinematic || kind == Kind::Dynamic || kind == Kind::DynamicOnLayer9) {
+        auto* body = o->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetKinematic(kind == Kind::Kinematic);
+    }
+    return o;
+}
+
+}  // namespace
+
+// Two overlapping colliders of every pairing of kinds: collisions need a moving (not kinematic)
+// body, triggers a body of any kind on either side, and ignored layers nothing at all.
+TEST_P(WhichKindsMeet, OnlyThePairingsThatMayTouchGiveCallbacks) {
+    const Meeting m = GetParam();
+    Runtime runtime;
+    Physics::SetAutoSimulation(false);
+    Physics::IgnoreLayerCollision(0, 9);
+    std::vector<std::string> log;
+    SceneObject* first = MakeOfKind("First", m.first);
+    MakeOfKind("Second", m.second);
+    first->AddComponent<ContactLog>()->log = &log;
+    Physics::MainScene().Simulate(Step);
+    EXPECT_EQ(log.empty() ? std::string() : log.front(), m.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairings, WhichKindsMeet,
+    ::testing::Values(Meeting{Kind::StaticBox, Kind::StaticBox, ""}, Meeting{Kind::StaticBox, Kind::Kinematic, ""},
+                      Meeting{Kind::Kinematic, Kind::Kinematic, ""},
+                      Meeting{Kind::StaticBox, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::Kinematic, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::Dynamic, Kind::Dynamic, "First.Enter:Second"},
+                      Meeting{Kind::StaticTrigger, Kind::StaticBox, ""},
+                      Meeting{Kind::StaticTrigger, Kind::StaticTrigger, ""},
+                      Meeting{Kind::StaticTrigger, Kind::Kinematic, "First.TriggerEnter:Second"},
+                      Meeting{Kind::StaticTrigger, Kind::Dynamic, "First.TriggerEnter:Second"},
+                      Meeting{Kind::StaticBox, Kind::DynamicOnLayer9, ""},
+                      Meeting{Kind::StaticTrigger, Kind::DynamicOnLayer9, ""}));
+
+// A trigger on a child of a body moves with it and meets other things, never the body itself.
+TEST_F(PhysicsTest, ATriggerOnABodysChildMeetsOthersButNotItsOwnBody) {
+    Physics::SetAutoSimulation(false);
+    SceneObject* ball = MakeBall("Ball", {0, 0, 0});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    SceneObject* sensor = SceneObject::Create("Sensor", &ball->GetTransform());
+    auto* zone = sensor->AddComponent<SphereCollider>();
+    zone->SetTrigger(true);
+    zone->SetRadius(1);
+    Listen(sensor);
+    MakeBox("Crate", {0.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Physics::MainScene().Simulate(Step);
+    EXPECT_EQ(log, (std::vector<std::string>{"Sensor.TriggerEnter:Crate"}));
+}

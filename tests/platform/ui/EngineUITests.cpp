@@ -14,6 +14,7 @@
 #include "platform/ui/canvas/UIButton.h"
 #include "platform/ui/widgets/UICamera.h"
 #include "platform/ui/canvas/UIImage.h"
+#include "platform/ui/canvas/UIRectMask.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UITypes.h"
 #include "platform/ui/widgets/UIRoot.h"
@@ -209,6 +210,38 @@ TEST_F(EngineUITest, DrawListHoldsFinalColoursAndFontSizesInPixels) {
     items.clear();
     canvas->CollectDrawList(items);
     EXPECT_TRUE(items.empty());
+}
+
+TEST_F(EngineUITest, RectMaskClipsDrawingAndPressesToItsRectangleWhileEnabled) {
+    Screen::SetSize(414, 896);  // half the reference size: one pixel is two canvas units
+    RectTransform* window = Element("Window", {200, 100});
+    auto* mask = window->GetSceneObject().AddComponent<UIRectMask>();
+    SceneObject& w = window->GetSceneObject();
+    Element("Inside", {100, 50}, {}, &w)->GetSceneObject().AddComponent<UIImage>();
+    Button("half", {200, 100}, {100, 0}, &w);    // its left half lies in the window
+    Button("outside", {200, 100}, {0, 150}, &w);  // wholly above it
+
+    std::vector<UIDrawItem> items;
+    canvas->CollectDrawList(items);
+    ASSERT_EQ(items.size(), 2u);  // nothing is drawn for what the mask hides entirely
+    for (const UIDrawItem& item : items) {
+        EXPECT_TRUE(item.clipped);
+        EXPECT_EQ(item.clip, (Rect{207 - 50, 448 - 25, 100, 50}));
+    }
+    Tap({50, 0});
+    EXPECT_EQ(log.back(), "half:click");
+    log.clear();
+    Tap({150, 0});   // on the button, outside the window
+    Tap({0, 150});
+    EXPECT_TRUE(log.empty());
+
+    mask->SetEnabled(false);
+    items.clear();
+    canvas->CollectDrawList(items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[1].clipped);
+    Tap({150, 0});
+    EXPECT_EQ(log.back(), "half:click");
 }
 
 // --- pointer ---
