@@ -102,10 +102,14 @@ void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 void SteadyWorld::updateAabbs() {
     // In Bullet's order, as when every object's bounds were set: the others' would come out
     // unchanged.
+    const bool stale = staleBounds;
+    staleBounds = false;
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive()) {
             updateSingleAabb(o);
+        } else if (!stale) {
+            continue;
         } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
             updateSingleAabb(o);
             if (b) b->boundsStale = false;
