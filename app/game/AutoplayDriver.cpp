@@ -187,15 +187,15 @@ bool AutoplayDriver::PressButton(double now) {
 
 namespace {
 
-// The field as the thrown shot sees it: the inner faces of its side walls, the height of its
-// baskets and the middle basket's half width (it turns a catch into a punch and a kick).
+// The field as the thrown shot sees it (every layout shares it): the inner faces of its side
+// walls, the height of its baskets, the middle basket's half width (it turns a catch into a punch
+// and a kick) and the ball's radius.
 constexpr float WALL_X = 3.0f;
 constexpr float BASKET_Y = -4.55f;
 constexpr float MIDDLE_BASKET_HALF_WIDTH = 1.1f;
+constexpr float BALL_RADIUS = 0.08f;
 constexpr float FLIGHT_STEP = 0.02f;
 constexpr float FLIGHT_SECONDS = 3;
-
-constexpr float BALL_RADIUS = 0.08f;
 
 struct Flight {
     float clearance = std::numeric_limits<float>::max();  // nearest approach to a living block

@@ -81,27 +81,35 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 
 void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // The pass below first moves the objects of the next stage's list (those whose bounds were
-    // last set two steps ago) to the fixed tree: join them to the current stage instead.
-    const int next = (m_stageCurrent + 1) % STAGECOUNT;
-    while (btDbvtProxy* proxy = m_stageRoots[next]) {
-        m_stageRoots[next] = proxy->links[1];
+    // last set two steps ago, the sleeping ones) to the fixed tree. Instead the few of the
+    // current list (set this step) join them and that list becomes the current one, so the pass
+    // finds the other list empty.
+    const int current = m_stageCurrent;
+    const int next = (current + 1) % STAGECOUNT;
+    while (btDbvtProxy* proxy = m_stageRoots[current]) {
+        m_stageRoots[current] = proxy->links[1];
         if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
         proxy->links[0] = nullptr;
-        proxy->links[1] = m_stageRoots[m_stageCurrent];
+        proxy->links[1] = m_stageRoots[next];
         if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
-        m_stageRoots[m_stageCurrent] = proxy;
-        proxy->stage = m_stageCurrent;
+        m_stageRoots[next] = proxy;
+        proxy->stage = next;
     }
+    m_stageCurrent = next;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
 void SteadyWorld::updateAabbs() {
     // In Bullet's order, as when every object's bounds were set: the others' would come out
     // unchanged.
+    const bool stale = staleBounds;
+    staleBounds = false;
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive()) {
             updateSingleAabb(o);
+        } else if (!stale) {
+            continue;
         } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
             updateSingleAabb(o);
             if (b) b->boundsStale = false;
