@@ -60,10 +60,13 @@ std::optional<Engine::Rect> FillBox(const std::vector<Vector2>& fill) {
     return Engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// The pixels whose centres lie in [from, to), clamped to [0, size).
+// The pixels SDL's software renderer covers with a rectangle over [from, to) (it cuts the
+// start and the length to whole pixels), clamped to [0, size): bands meet the textured borders
+// of the same sprite without a seam.
 void PixelSpan(float from, float to, int size, int& first, int& end) {
-    first = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
-    end = std::min(size, static_cast<int>(std::ceil(to - 0.5f)));
+    const int start = static_cast<int>(from);
+    end = std::min(size, start + static_cast<int>(to - from));
+    first = std::max(0, start);
 }
 
 std::uint32_t Pack(const std::uint8_t* p) {
@@ -75,6 +78,7 @@ std::uint8_t Channel(std::uint32_t c, int k) { return static_cast<std::uint8_t>(
 AtlasPainter::AtlasPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 AtlasPainter::~AtlasPainter() {
+    for (Picture& p : _pictures) SDL_DestroyTexture(p.texture);
     if (_texture) SDL_DestroyTexture(_texture);
 }
 
@@ -94,6 +98,7 @@ bool AtlasPainter::EnsureTexture() {
     SDL_UpdateTexture(_texture, nullptr, clear.data(), atlas.Width() * 4);
     _uploaded.assign(atlas.Sprites().size(), false);
     _rows.assign(atlas.Sprites().size(), {});
+    _middle.assign(atlas.Sprites().size(), std::nullopt);
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     return true;
@@ -101,6 +106,8 @@ bool AtlasPainter::EnsureTexture() {
 
 namespace {
 constexpr float MAX_CELL = 512;
+// Sprites larger than this on a side are stretched every frame rather than kept as pictures.
+constexpr int MaxPicture = 1024;
 }  // namespace
 
 int AtlasPainter::Prepare(const Engine::SpriteInfo& info) {
@@ -115,6 +122,17 @@ int AtlasPainter::Prepare(const Engine::SpriteInfo& info) {
     const std::uint8_t* origin = atlas.Data() + static_cast<std::size_t>(info.y) * stride + static_cast<std::size_t>(info.x) * 4;
     SDL_UpdateTexture(_texture, &area, origin, atlas.Width() * 4);
     _uploaded[index] = true;
+    const int middleW = info.width - info.borderLeft - info.borderRight;
+    const int middleH = info.height - info.borderTop - info.borderBottom;
+    if ((info.borderLeft || info.borderRight || info.borderTop || info.borderBottom) && middleW > 0 && middleH > 0) {
+        const std::uint32_t first = Pack(origin + static_cast<std::size_t>(info.borderTop) * stride +
+                                         static_cast<std::size_t>(info.borderLeft) * 4);
+        bool uniform = true;
+        for (int row = info.borderTop; row < info.borderTop + middleH && uniform; ++row)
+            for (int col = info.borderLeft; col < info.borderLeft + middleW && uniform; ++col)
+                uniform = Pack(origin + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col) * 4) == first;
+        if (uniform) _middle[index] = first;
+    }
     std::vector<std::uint32_t> rows;
     for (int row = 0; row < info.height; ++row) {
         const std::uint8_t* p = origin + static_cast<std::size_t>(row) * stride;
@@ -266,14 +284,102 @@ bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill
         const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) v.push_back({place({xs[i], ys[j]}), colour, {us[i], vs[j]}});
+        // A middle of one colour (the body of a panel or a button) is filled rather than
+        // stretched from the atlas; only the borders are textured.
+        const bool filledMiddle = item.rotation == 0 && _middle[index] && nx > 3 && ny > 3;
+        const auto inMiddle = [&](int i, int j) { return i >= 1 && i + 2 < nx && j >= 1 && j + 2 < ny; };
         for (int j = 0; j + 1 < ny; ++j)
             for (int i = 0; i + 1 < nx; ++i) {
+                if (filledMiddle && inMiddle(i, j)) continue;
                 const int p = j * nx + i;
                 idx.insert(idx.end(), {p, p + 1, p + nx + 1, p, p + nx + 1, p + nx});
             }
+        if (filledMiddle) {
+            const Engine::Rect middle{xs[1], ys[1], xs[static_cast<std::size_t>(nx - 2)] - xs[1],
+                                      ys[static_cast<std::size_t>(ny - 2)] - ys[1]};
+            UIDrawItem body = item;
+            body.rect = middle;
+            DrawBands(body, middle, {*_middle[index]}, height);
+        }
     }
+    // An upright, whole sprite is drawn into a picture of its size once, then copied while it
+    // keeps its size: one blend of its pixels instead of stretching the atlas every frame.
+    const bool whole = sliced || (fill.size() == 4 && FillBox(fill) &&
+                                  std::fabs(FillBox(fill)->width - r.width) < 0.01f &&
+                                  std::fabs(FillBox(fill)->height - r.height) < 0.01f);
+    if (item.rotation == 0 && !item.clipped && whole && DrawPicture(item, index, v, idx, height)) return true;
     SDL_RenderGeometry(_renderer, _texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     return true;
+}
+
+bool AtlasPainter::DrawPicture(const UIDrawItem& item, std::size_t sprite, std::vector<SDL_Vertex>& v,
+                               const std::vector<int>& idx, float height) {
+    const float left = item.rect.XMin(), top = height - item.rect.YMax();
+    const float x0 = std::floor(left), y0 = std::floor(top);
+    const int w = static_cast<int>(std::ceil(left + item.rect.width) - x0);
+    const int h = static_cast<int>(std::ceil(top + item.rect.height) - y0);
+    if (w <= 0 || h <= 0 || w > MaxPicture || h > MaxPicture) return false;
+    const Picture key{sprite, item.spriteType, item.rect.width, item.rect.height, left - x0, top - y0, height};
+    Picture* picture = nullptr;
+    for (Picture& p : _pictures)
+        if (!p.used && p.SameAs(key)) {
+            picture = &p;
+            break;
+        }
+    if (!picture) {
+        // Only a sprite drawn alike two frames running is kept: one that moves or grows every
+        // frame (a popup on its way in) would be drawn twice each time.
+        _wanted.push_back(key);
+        if (std::none_of(_wantedBefore.begin(), _wantedBefore.end(), [&](const Picture& p) { return p.SameAs(key); }))
+            return false;
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture) return false;
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+            SDL_DestroyTexture(texture);
+            return false;
+        }
+        // The sprite's own pixels, untinted, over nothing; the tint is applied when copying.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        for (SDL_Vertex& p : v) {
+            p.position.x -= x0;
+            p.position.y -= y0;
+            p.color = SDL_Color{255, 255, 255, 255};
+        }
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, _texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        _pictures.push_back(key);
+        picture = &_pictures.back();
+        picture->texture = texture;
+    }
+    picture->used = true;
+    const SDL_Color tint = ToSdl(item.color);
+    SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture->texture, tint.a);
+    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), w, h};
+    SDL_RenderCopy(_renderer, picture->texture, nullptr, &at);
+    return true;
+}
+
+void AtlasPainter::EndFrame() {
+    _wantedBefore.swap(_wanted);
+    _wanted.clear();
+    for (std::size_t i = 0; i < _pictures.size();) {
+        if (_pictures[i].used) {
+            _pictures[i++].used = false;
+            continue;
+        }
+        SDL_DestroyTexture(_pictures[i].texture);
+        if (i + 1 < _pictures.size()) _pictures[i] = _pictures.back();
+        _pictures.pop_back();
+    }
 }
 
 }  // namespace Scorvale::Window

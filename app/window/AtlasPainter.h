@@ -4,6 +4,7 @@
 // (scaled with the screen, so corners keep their look from phone to tablet), filled sprites
 // cropped to the filled part, all tinted by the item's colour and rotated about the centre.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/SpriteAtlas.h"
@@ -11,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Scorvale::Window {
 
@@ -28,9 +30,29 @@ public:
     // Whether the item paints every pixel of its rectangle fully opaque: an atlas sprite whose
     // pixels are all opaque, tinted with a fully opaque colour.
     bool Opaque(const Engine::UIDrawItem& item);
+    // Lets go of the pictures not drawn since the previous call.
+    void EndFrame();
 
 private:
+    // A sprite drawn at one size (and the same fraction of a pixel off the grid), kept while it
+    // is drawn every frame.
+    struct Picture {
+        std::size_t sprite;
+        Engine::UISpriteType type;
+        float width, height, offsetX, offsetY, frameHeight;
+        SDL_Texture* texture = nullptr;
+        bool used = false;
+        [[nodiscard]] bool SameAs(const Picture& o) const {
+            return sprite == o.sprite && type == o.type && width == o.width && height == o.height &&
+                   offsetX == o.offsetX && offsetY == o.offsetY && frameHeight == o.frameHeight;
+        }
+    };
+
     bool EnsureTexture();
+    // Draws the item's triangles `v`, `idx` (target pixels) from a kept picture; false when
+    // none can be made.
+    bool DrawPicture(const Engine::UIDrawItem& item, std::size_t sprite, std::vector<SDL_Vertex>& v,
+                     const std::vector<int>& idx, float height);
     // The sprite painted and uploaded (once), its rows looked at; its index, or -1.
     int Prepare(const Engine::SpriteInfo& info);
     // Draws an upright box of a sprite whose rows are each one colour as horizontal bands of
@@ -47,6 +69,11 @@ private:
     // By sprite index: the colour of each row (RGBA, top row first) when every row is one
     // colour, else empty.
     std::vector<std::vector<std::uint32_t>> _rows;
+    // By sprite index: the colour of a sliced sprite's middle when it is all one colour.
+    std::vector<std::optional<std::uint32_t>> _middle;
+    std::vector<Picture> _pictures;
+    // The sprites asked for as pictures that had none, this frame and the one before.
+    std::vector<Picture> _wanted, _wantedBefore;
 };
 
 }  // namespace Scorvale::Window

@@ -133,6 +133,7 @@ void UIPainter::Paint(const std::vector<UIDrawItem>& items, std::size_t first, i
         if (item.clipped) SDL_RenderSetClipRect(_renderer, nullptr);
     }
     _text.EndFrame();
+    _atlas.EndFrame();
 }
 
 namespace {

@@ -526,6 +526,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"LeavingAStripBare", Shifted(Cover("white", {0.1f, 0.07f, 0.2f, 1}, W, H), 20), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A panel (a sliced sprite) at a size it keeps is drawn from a kept picture from its second
+// frame on: the same pixels every frame, its body one colour without seams, and a new size
+// shows at once.
+TEST_F(OffscreenUI, APanelLooksTheSameEveryFrameAndFollowsItsSize) {
+    UIDrawItem panel;
+    panel.sprite = "card";
+    panel.spriteType = UISpriteType::Sliced;
+    panel.color = {0.9f, 0.5f, 0.2f, 0.8f};
+    panel.rect = {20.3f, 40.6f, 180.4f, 150.7f};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        target.Paint(RenderList{}, {panel});
+        frames.push_back(target.Pixels());
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
+    const Color32 body = target.PixelAt(110, 115);
+    for (int y = 80; y < 160; ++y)
+        for (int x = 60; x < 160; ++x) ASSERT_EQ(target.PixelAt(x, y), body) << x << "," << y;
+    EXPECT_NE(body, Sky());
+    panel.rect = {20.3f, 40.6f, 100, 100};
+    target.Paint(RenderList{}, {panel});
+    EXPECT_EQ(target.PixelAt(150, 115), Sky());
+    EXPECT_EQ(target.PixelAt(70, 90), body);
+}
+
 TEST(PngWriter, WritesAndRefusesMismatchedPixels) {
     const auto path = std::filesystem::temp_directory_path() / "scorvale_png_writer_test.png";
     std::string error;
