@@ -81,16 +81,25 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 
 void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // The pass below first moves the objects of the next stage's list (those whose bounds were
-    // last set two steps ago) to the fixed tree: join them to the current stage instead.
+    // last set two steps ago) to the fixed tree. The sleeping ones are there only because the step
+    // left their bounds alone: join them to the current stage, as setting their bounds would. An
+    // awake one is there because Bullet itself did not set its bounds (they overflowed): it moves
+    // as it always did.
     const int next = (m_stageCurrent + 1) % STAGECOUNT;
-    while (btDbvtProxy* proxy = m_stageRoots[next]) {
-        m_stageRoots[next] = proxy->links[1];
-        if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
-        proxy->links[0] = nullptr;
-        proxy->links[1] = m_stageRoots[m_stageCurrent];
-        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
-        m_stageRoots[m_stageCurrent] = proxy;
-        proxy->stage = m_stageCurrent;
+    for (btDbvtProxy* proxy = m_stageRoots[next]; proxy;) {
+        btDbvtProxy* following = proxy->links[1];
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!object || !object->isActive()) {
+            if (proxy->links[0]) proxy->links[0]->links[1] = following;
+            else m_stageRoots[next] = following;
+            if (following) following->links[0] = proxy->links[0];
+            proxy->links[0] = nullptr;
+            proxy->links[1] = m_stageRoots[m_stageCurrent];
+            if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+            m_stageRoots[m_stageCurrent] = proxy;
+            proxy->stage = m_stageCurrent;
+        }
+        proxy = following;
     }
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
