@@ -467,7 +467,7 @@ def leveling():
         image("LeagueIcon", (0, 500), (240, 240), "league_bronze", oid="league"),
         text("Rank", (0, 340), (500, 90), "Rank 5", 64, WHITE, oid="rank"),
         text("Title", (0, 260), (600, 70), "Get stronger before the fight", 40, SOFT),
-        # The self-playing side buys health while the wallet pays (the tutorial's step), then fights.
+        # The self-playing side buys health where the tutorial waits for it, then fights.
         offer("Health", "health", -225, "Health", "heart", RED, extra=[autoplay(5, 0.6)]),
         offer("Kick", "kick", 0, "Kick", "boot", ORANGE),
         offer("Punch", "punch", 225, "Punch", "fist", BLUE),

@@ -27,6 +27,8 @@
 #include "screens/lobby/LobbyController.h"
 #include "screens/matchmaking/MatchMakingController.h"
 #include "screens/settings/SettingsController.h"
+#include "screens/settings/SettingsView.h"
+#include "screens/lobby/LobbyView.h"
 #include "template/Menu.h"
 
 namespace Scorvale::App {
@@ -89,6 +91,7 @@ void AutoplayDriver::Tap(Engine::Vector2 point) {
 void AutoplayDriver::BeforeFrame(Engine::Runtime& runtime) {
     FollowLevel();
     NoteScreens();
+    VisitSettings();
     if (_release) {
         Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, *_release});
         _release.reset();
@@ -132,6 +135,31 @@ void AutoplayDriver::NoteScreens() {
     _shownNow = std::move(shown);
 }
 
+// Once a run, the lobby's settings button opens the settings popup and its close button shuts it
+// again (the close reopens the lobby): markers the driver puts on for that visit only, since a
+// self-playing run would otherwise open the settings over and over.
+void AutoplayDriver::VisitSettings() {
+    if (_settingsVisited) return;
+    auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();
+    if (!menu) return;
+    auto* lobby = menu->GetController<Screens::LobbyController>();
+    auto* settings = menu->GetController<Screens::SettingsController>();
+    const Screens::LobbyView* lobbyView = lobby ? lobby->View() : nullptr;
+    const Screens::SettingsView* settingsView = settings ? settings->View() : nullptr;
+    if (!lobbyView || !settingsView || !lobbyView->btnSettings || !settingsView->btnClose) return;
+    const bool open = settingsView->GetSceneObject().ActiveInHierarchy();
+    if (!_openMarker && !_closeMarker && lobby->isVisible()) {
+        _openMarker = Engine::Handle<Engine::AutoplayButton>(&Engine::AutoplayButton::Mark(lobbyView->btnSettings->GetSceneObject(), 1));
+        _closeMarker = Engine::Handle<Engine::AutoplayButton>(&Engine::AutoplayButton::Mark(settingsView->btnClose->GetSceneObject(), 10));
+        _openMarker->delay = _closeMarker->delay = SETTINGS_DELAY;
+    }
+    if (open && _openMarker) Engine::Destroy(_openMarker.Get());
+    if (!open && _closeMarker && !_openMarker) {
+        Engine::Destroy(_closeMarker.Get());
+        _settingsVisited = true;
+    }
+}
+
 bool AutoplayDriver::PressButton(double now) {
     std::vector<std::pair<Engine::AutoplayButton*, Engine::Vector2>> pressable;
     for (Engine::AutoplayButton* button : Engine::AutoplayButton::Candidates())
@@ -159,17 +187,22 @@ bool AutoplayDriver::PressButton(double now) {
 
 namespace {
 
-// The field as the thrown shot sees it: the inner faces of its side walls, the height of its
-// baskets and the middle basket's half width (it turns a catch into a punch and a kick).
+// The field as the thrown shot sees it (every layout shares it): the inner faces of its side
+// walls, the height of its baskets, the middle basket's half width (it turns a catch into a punch
+// and a kick) and the ball's radius.
 constexpr float WALL_X = 3.0f;
 constexpr float BASKET_Y = -4.55f;
 constexpr float MIDDLE_BASKET_HALF_WIDTH = 1.1f;
+constexpr float BALL_RADIUS = 0.08f;
 constexpr float FLIGHT_STEP = 0.02f;
 constexpr float FLIGHT_SECONDS = 3;
 
 struct Flight {
     float clearance = std::numeric_limits<float>::max();  // nearest approach to a living block
     float landingX = 0;
+    // The worth to a shooter of the first block the flight runs into (1 + its targeting
+    // priority: a duplicator or a laser is worth most), 0 when it runs into none.
+    int firstHitWorth = 0;
 };
 
 // The flight of a ball shot from `from` with `velocity`, under gravity alone and mirrored at the
@@ -193,7 +226,9 @@ Flight Fly(Engine::Vector3 from, Engine::Vector3 velocity, const std::vector<Eng
             const Engine::Vector3 half = block->GetTransform().LossyScale() * 0.5f;
             const float dx = std::max(std::fabs(x - c.x) - half.x, 0.0f);
             const float dy = std::max(std::fabs(y - c.y) - half.y, 0.0f);
-            flight.clearance = std::min(flight.clearance, std::sqrt(dx * dx + dy * dy));
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            if (distance < BALL_RADIUS && flight.firstHitWorth == 0) flight.firstHitWorth = 1 + block->data->aiPriority;
+            flight.clearance = std::min(flight.clearance, distance);
         }
     }
     return flight;
@@ -202,8 +237,8 @@ Flight Fly(Engine::Vector3 from, Engine::Vector3 velocity, const std::vector<Eng
 }  // namespace
 
 // The launcher angle (degrees, 0 straight down, positive towards +x) of the shot that scores as
-// little as the field allows: it lands beside the middle basket and keeps as far from every
-// living block as it can.
+// little as the field allows: it lands beside the middle basket, and keeps as far from every
+// living block as it can or, where every flight runs into one, runs into the least worth.
 float AutoplayDriver::AimToLose(const ShootMaster& master) const {
     const GameManager* hub = _hub.Get();
     const LevelManagerMaster* round = hub ? hub->levelManager.Get() : nullptr;
@@ -218,7 +253,8 @@ float AutoplayDriver::AimToLose(const ShootMaster& master) const {
         const float r = z * Engine::Mathf::Deg2Rad;
         const Engine::Vector3 velocity = Engine::Vector3{Engine::Mathf::Sin(r), -Engine::Mathf::Cos(r), 0} * master.shootPower;
         const Flight flight = Fly(from, velocity, round->Blocks());
-        const float value = flight.clearance - (std::fabs(flight.landingX) < MIDDLE_BASKET_HALF_WIDTH ? 100.0f : 0.0f);
+        const float value = flight.clearance - 10.0f * static_cast<float>(flight.firstHitWorth) -
+                            (std::fabs(flight.landingX) < MIDDLE_BASKET_HALF_WIDTH ? 100.0f : 0.0f);
         if (value > bestValue) {
             bestValue = value;
             best = z;

@@ -12,6 +12,7 @@
 // two levels' opponents are the easy hand-made ones, which even such shots beat.) A run therefore
 // passes through the screens of won and lost levels; the driver keeps, per level, the screens it
 // saw. The game-over screen's default button is Skip, so the level after a lost one is a new one.
+// Once a run, from the first lobby, it opens the settings popup and closes it again.
 //
 // Everything it reads runs on the virtual clock and the seeded random source, so a self-playing
 // run replays exactly under the same seed.
@@ -39,6 +40,9 @@ class AutoplayDriver {
 public:
     // Unscaled seconds a loaded ball waits before the tap that shoots it.
     static constexpr float AIM_PAUSE = 0.6f;
+    // Unscaled seconds the lobby's settings button and the popup's close button stay up before
+    // the one visit of the settings presses them.
+    static constexpr float SETTINGS_DELAY = 1.0f;
 
     // One level as the driver went through it, from its prepare step to the next one.
     struct Level {
@@ -62,6 +66,7 @@ public:
 private:
     void FollowLevel();
     void NoteScreens();
+    void VisitSettings();
     bool PressButton(double now);
     bool Shoot(double now);
     [[nodiscard]] float AimToLose(const ShootMaster& master) const;
@@ -75,6 +80,8 @@ private:
     bool _levelEnded = false;
     std::vector<Level> _levels;
     std::vector<std::string> _shownNow;  // the screens shown in the last frame
+    Engine::Handle<Engine::AutoplayButton> _openMarker, _closeMarker;
+    bool _settingsVisited = false;
 };
 
 }  // namespace Scorvale::App

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/math/Mathf.h"
 
@@ -34,19 +36,40 @@ struct Placer {
 }  // namespace
 
 namespace {
-// Whether the fill is the whole rectangle (four corners, nothing cut off).
-bool CoversRect(const std::vector<Vector2>& fill, const Engine::Rect& r) {
-    if (fill.size() != 4) return false;
-    constexpr float Slack = 0.01f;
-    int corners = 0;  // bit per corner seen
+// The fill as an upright box, when it is one (four corners, as FillShape and the cut to the
+// frame make them).
+std::optional<Engine::Rect> FillBox(const std::vector<Vector2>& fill) {
+    if (fill.size() != 4) return std::nullopt;
+    float x0 = fill[0].x, x1 = x0, y0 = fill[0].y, y1 = y0;
     for (Vector2 p : fill) {
-        const bool left = std::fabs(p.x - r.XMin()) < Slack, right = std::fabs(p.x - r.XMax()) < Slack;
-        const bool bottom = std::fabs(p.y - r.YMin()) < Slack, top = std::fabs(p.y - r.YMax()) < Slack;
-        if ((!left && !right) || (!bottom && !top)) return false;
-        corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
-    return corners == 0xF;
+    constexpr float Slack = 0.01f;
+    for (Vector2 p : fill) {
+        const bool onX = std::fabs(p.x - x0) < Slack || std::fabs(p.x - x1) < Slack;
+        const bool onY = std::fabs(p.y - y0) < Slack || std::fabs(p.y - y1) < Slack;
+        if (!onX || !onY) return std::nullopt;
+    }
+    // Two corners on one spot leave a triangle, not a box.
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j)
+            if (std::fabs(fill[i].x - fill[j].x) < Slack && std::fabs(fill[i].y - fill[j].y) < Slack) return std::nullopt;
+    return Engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
+
+// The pixels whose centres lie in [from, to), clamped to [0, size).
+void PixelSpan(float from, float to, int size, int& first, int& end) {
+    first = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
+    end = std::min(size, static_cast<int>(std::ceil(to - 0.5f)));
+}
+
+std::uint32_t Pack(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+std::uint8_t Channel(std::uint32_t c, int k) { return static_cast<std::uint8_t>(c >> (8 * k)); }
 }  // namespace
 
 AtlasPainter::AtlasPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -70,7 +93,7 @@ bool AtlasPainter::EnsureTexture() {
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(atlas.Width()) * static_cast<std::size_t>(atlas.Height()) * 4, 0);
     SDL_UpdateTexture(_texture, nullptr, clear.data(), atlas.Width() * 4);
     _uploaded.assign(atlas.Sprites().size(), false);
-    _solid.assign(atlas.Sprites().size(), false);
+    _rows.assign(atlas.Sprites().size(), {});
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     return true;
@@ -80,26 +103,91 @@ namespace {
 constexpr float MAX_CELL = 512;
 }  // namespace
 
+int AtlasPainter::Prepare(const Engine::SpriteInfo& info) {
+    if (!EnsureTexture()) return -1;
+    const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
+    const auto index = static_cast<std::size_t>(&info - atlas.Sprites().data());
+    if (index >= _uploaded.size()) return -1;
+    if (_uploaded[index]) return static_cast<int>(index);
+    atlas.Paint(info);
+    const SDL_Rect area{info.x, info.y, info.width, info.height};
+    const std::size_t stride = static_cast<std::size_t>(atlas.Width()) * 4;
+    const std::uint8_t* origin = atlas.Data() + static_cast<std::size_t>(info.y) * stride + static_cast<std::size_t>(info.x) * 4;
+    SDL_UpdateTexture(_texture, &area, origin, atlas.Width() * 4);
+    _uploaded[index] = true;
+    std::vector<std::uint32_t> rows;
+    for (int row = 0; row < info.height; ++row) {
+        const std::uint8_t* p = origin + static_cast<std::size_t>(row) * stride;
+        const std::uint32_t first = Pack(p);
+        for (int col = 1; col < info.width; ++col)
+            if (Pack(p + static_cast<std::size_t>(col) * 4) != first) return static_cast<int>(index);
+        rows.push_back(first);
+    }
+    _rows[index] = std::move(rows);
+    return static_cast<int>(index);
+}
+
+bool AtlasPainter::Opaque(const UIDrawItem& item) {
+    if (item.sprite.empty() || Engine::Color32(item.color).a != 255) return false;
+    const Engine::SpriteInfo* info = Engine::SpriteAtlas::Default().Find(item.sprite);
+    const int index = info ? Prepare(*info) : -1;
+    if (index < 0) return false;
+    const std::vector<std::uint32_t>& rows = _rows[static_cast<std::size_t>(index)];
+    return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](std::uint32_t c) { return Channel(c, 3) == 255; });
+}
+
+void AtlasPainter::DrawBands(const UIDrawItem& item, const Engine::Rect& box, const std::vector<std::uint32_t>& rows,
+                             float height) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    PixelSpan(box.XMin(), box.XMax(), viewport.w, x0, x1);
+    PixelSpan(height - box.YMax(), height - box.YMin(), static_cast<int>(height), y0, y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const Engine::Color32 tint = item.color;
+    const std::uint8_t mod[4] = {tint.r, tint.g, tint.b, tint.a};
+    // Where each pixel row samples the sprite, as the stretched texture with linear filtering
+    // would: the rectangle's top edge at the first row's centre, its bottom at the last's.
+    const float top = height - item.rect.YMax(), span = item.rect.height;
+    const float last = static_cast<float>(rows.size() - 1);
+    auto colourOf = [&](int y) {
+        const float t = span > 0 ? std::clamp((static_cast<float>(y) + 0.5f - top) / span, 0.0f, 1.0f) : 0.0f;
+        const float at = t * last;
+        const auto i = static_cast<std::size_t>(at);
+        const std::size_t j = std::min(i + 1, rows.size() - 1);
+        const float f = at - static_cast<float>(i);
+        std::uint32_t c = 0;
+        for (int k = 0; k < 4; ++k) {
+            const float texel = static_cast<float>(Channel(rows[i], k)) * (1 - f) + static_cast<float>(Channel(rows[j], k)) * f;
+            c |= static_cast<std::uint32_t>(std::lround(texel * mod[k] / 255.0f)) << (8 * k);
+        }
+        return c;
+    };
+    std::uint32_t colour = colourOf(y0);
+    int from = y0;
+    for (int y = y0 + 1; y <= y1; ++y) {
+        const std::uint32_t next = y < y1 ? colourOf(y) : ~colour;
+        if (next == colour) continue;
+        const SDL_Rect band{x0, from, x1 - x0, y - from};
+        const std::uint32_t c = std::exchange(colour, next);
+        from = y;
+        if (Channel(c, 3) == 0) continue;
+        // Fully opaque bands are copied rather than blended: the same pixels for less work.
+        SDL_SetRenderDrawBlendMode(_renderer, Channel(c, 3) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, Channel(c, 0), Channel(c, 1), Channel(c, 2), Channel(c, 3));
+        SDL_RenderFillRect(_renderer, &band);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill, float height) {
     if (item.sprite.empty()) return false;
     const Engine::SpriteAtlas& atlas = Engine::SpriteAtlas::Default();
     const Engine::SpriteInfo* info = atlas.Find(item.sprite);
-    if (!info || !EnsureTexture()) return false;
-    const auto index = static_cast<std::size_t>(info - atlas.Sprites().data());
-    if (index < _uploaded.size() && !_uploaded[index]) {
-        atlas.Paint(*info);
-        const SDL_Rect area{info->x, info->y, info->width, info->height};
-        const std::size_t offset = (static_cast<std::size_t>(info->y) * static_cast<std::size_t>(atlas.Width()) + static_cast<std::size_t>(info->x)) * 4;
-        SDL_UpdateTexture(_texture, &area, atlas.Data() + offset, atlas.Width() * 4);
-        _uploaded[index] = true;
-        // Plain opaque white (the tinted rectangles): drawn as filled rectangles where it may.
-        bool solid = true;
-        for (int row = 0; row < info->height && solid; ++row) {
-            const std::uint8_t* p = atlas.Data() + offset + static_cast<std::size_t>(row) * static_cast<std::size_t>(atlas.Width()) * 4;
-            solid = std::all_of(p, p + static_cast<std::size_t>(info->width) * 4, [](std::uint8_t b) { return b == 255; });
-        }
-        _solid[index] = solid;
-    }
+    if (!info) return false;
+    const int prepared = Prepare(*info);
+    if (prepared < 0) return false;
+    const auto index = static_cast<std::size_t>(prepared);
     if (fill.size() < 3) return true;
 
     const float aw = static_cast<float>(atlas.Width()), ah = static_cast<float>(atlas.Height());
@@ -113,14 +201,13 @@ bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill
 
     const bool sliced = item.spriteType == Engine::UISpriteType::Sliced &&
                         (info->borderLeft || info->borderRight || info->borderTop || info->borderBottom);
-    if (!sliced && item.rotation == 0 && index < _solid.size() && _solid[index] && CoversRect(fill, r)) {
-        // A whole, upright plain rectangle: much cheaper filled than drawn as textured triangles
-        // for SDL's software renderer (full-screen covers are drawn this way).
-        const SDL_FRect target{r.XMin(), height - r.YMax(), r.width, r.height};
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(_renderer, &target);
-        return true;
+    if (!sliced && item.rotation == 0 && !_rows[index].empty()) {
+        // Rows of one colour each (plain rectangles, vertical gradients such as the full-screen
+        // covers): an upright box of them is drawn as bands of filled rectangles.
+        if (const std::optional<Engine::Rect> box = FillBox(fill)) {
+            DrawBands(item, *box, _rows[index], height);
+            return true;
+        }
     }
 
     std::vector<SDL_Vertex> v;

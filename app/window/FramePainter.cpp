@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/window/PrimitiveMeshes.h"
 #include "platform/render/LineDots.h"
@@ -99,6 +100,12 @@ bool FramePainter::HasFont() const { return _ui->HasFont(); }
 
 void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width,
                          int height) {
+    // Under a full-screen opaque cover (the transition between screens) nothing else shows.
+    const std::optional<std::size_t> cover = _ui->LastCover(ui, width, height);
+    if (cover) {
+        _ui->Paint(ui, *cover, width, height);
+        return;
+    }
     const SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Engine::Camera::DefaultBackground());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
@@ -113,7 +120,39 @@ void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engi
         AddParticles(scene, width, height);
         Flush();
     }
-    _ui->Paint(ui, width, height);
+    _ui->Paint(ui, 0, width, height);
+}
+
+namespace {
+// Below this radius on the screen, in pixels, round meshes are drawn with fewer sides.
+constexpr float LowDetailRadius = 8;
+
+float LargestScale(const Matrix4x4& m) {
+    float largest = 0;
+    for (int col = 0; col < 3; ++col) {
+        const Vector4 c = m.GetColumn(col);
+        largest = std::max(largest, Vector3{c.x, c.y, c.z}.Magnitude());
+    }
+    return largest;
+}
+}  // namespace
+
+// Where a ball of `radius` about a camera-space centre lands on the target: the box round the
+// eight projected corners of the cube about it; nothing when any part reaches behind the near
+// plane, where projecting corners says nothing.
+std::optional<Engine::Rect> FramePainter::ScreenBounds(const Projector& proj, Vector3 centre, float radius) {
+    if (-centre.z - radius <= proj.scene.nearClip) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int k = 0; k < 8; ++k) {
+        const Vector3 corner{centre.x + ((k & 1) ? radius : -radius), centre.y + ((k & 2) ? radius : -radius),
+                             centre.z + ((k & 4) ? radius : -radius)};
+        const SDL_FPoint p = proj.ToPixels(corner);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void FramePainter::AddMeshes(const Engine::RenderList& scene, int width, int height) {
@@ -124,12 +163,31 @@ void FramePainter::AddMeshes(const Engine::RenderList& scene, int width, int hei
         const Matrix4x4& world = mesh.localToWorld;
         const Vector3 centre = world.GetPosition();
         const bool twoSided = mesh.mesh == Engine::PrimitiveMesh::Quad;
-        for (const Triangle& t : PrimitiveTriangles(mesh.mesh)) {
-            Vector3 w[3], v[3];
-            for (int i = 0; i < 3; ++i) {
-                w[i] = world.MultiplyPoint3x4(t[i]);
-                v[i] = view.MultiplyPoint3x4(w[i]);
-            }
+        // A mesh wholly off the target is left out before any of its triangles is looked at;
+        // a round one only a few pixels across is drawn with fewer sides.
+        MeshDetail detail = MeshDetail::Full;
+        const float radius = PrimitiveShapeOf(mesh.mesh).reach * LargestScale(world);
+        const Vector3 viewCentre = view.MultiplyPoint3x4(centre);
+        if (-viewCentre.z + radius < scene.nearClip || -viewCentre.z - radius > scene.farClip) continue;
+        if (const std::optional<Engine::Rect> bounds = ScreenBounds(proj, viewCentre, radius)) {
+            if (bounds->XMax() < 0 || bounds->YMax() < 0 || bounds->XMin() > proj.width || bounds->YMin() > proj.height)
+                continue;
+            if (std::max(bounds->width, bounds->height) < 2 * LowDetailRadius) detail = MeshDetail::Low;
+        }
+        const PrimitiveShape& shape = PrimitiveShapeOf(mesh.mesh, detail);
+        _world.resize(shape.corners.size());
+        _view.resize(shape.corners.size());
+        _pixels.resize(shape.corners.size());
+        for (std::size_t i = 0; i < shape.corners.size(); ++i) {
+            _world[i] = world.MultiplyPoint3x4(shape.corners[i]);
+            _view[i] = view.MultiplyPoint3x4(_world[i]);
+            _pixels[i] = proj.ToPixels(_view[i]);
+        }
+        for (const std::array<int, 3>& t : shape.triangles) {
+            const auto a = static_cast<std::size_t>(t[0]), b = static_cast<std::size_t>(t[1]),
+                       c = static_cast<std::size_t>(t[2]);
+            const Vector3 w[3] = {_world[a], _world[b], _world[c]};
+            const Vector3 v[3] = {_view[a], _view[b], _view[c]};
             Vector3 normal = Vector3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
             if (normal == Vector3::Zero()) continue;
             const Vector3 centroid = (w[0] + w[1] + w[2]) / 3.0f;
@@ -145,12 +203,14 @@ void FramePainter::AddMeshes(const Engine::RenderList& scene, int width, int hei
             const float light = Ambient + Diffuse * std::max(0.0f, Vector3::Dot(normal, LightDirection));
             Color shaded = mesh.color * light;
             shaded.a = mesh.color.a;
-            AddTriangle(proj, v, ToSdl(shaded), 0);
+            const SDL_FPoint p[3] = {_pixels[a], _pixels[b], _pixels[c]};
+            AddTriangle(proj, v, ToSdl(shaded), 0, p);
         }
     }
 }
 
-void FramePainter::AddTriangle(const Projector& proj, const Vector3* v, SDL_Color color, int level) {
+void FramePainter::AddTriangle(const Projector& proj, const Vector3* v, SDL_Color color, int level,
+                               const SDL_FPoint* pixels) {
     const float d0 = -v[0].z, d1 = -v[1].z, d2 = -v[2].z;
     const float nearest = std::min({d0, d1, d2}), farthest = std::max({d0, d1, d2});
     if (farthest < proj.scene.nearClip || nearest > proj.scene.farClip) return;
@@ -163,13 +223,20 @@ void FramePainter::AddTriangle(const Projector& proj, const Vector3* v, SDL_Colo
         return;
     }
     Vector3 clipped[4];
-    const int n = ClipNear(v, 3, proj.scene.nearClip, clipped);
-    if (n < 3) return;
     SDL_FPoint p[4];
+    int n = 3;
     float depth = 0;
-    for (int i = 0; i < n; ++i) {
-        p[i] = proj.ToPixels(clipped[i]);
-        depth += -clipped[i].z;
+    if (pixels && nearest >= proj.scene.nearClip) {
+        // Wholly in front: the corners' projections, made once for the whole mesh.
+        for (int i = 0; i < 3; ++i) p[i] = pixels[i];
+        depth = d0 + d1 + d2;
+    } else {
+        n = ClipNear(v, 3, proj.scene.nearClip, clipped);
+        if (n < 3) return;
+        for (int i = 0; i < n; ++i) {
+            p[i] = proj.ToPixels(clipped[i]);
+            depth += -clipped[i].z;
+        }
     }
     depth /= static_cast<float>(n);
     if (depth > proj.scene.farClip || OffTarget(p, n, proj.width, proj.height)) return;
@@ -278,10 +345,20 @@ void FramePainter::AddParticles(const Engine::RenderList& scene, int width, int 
 
 void FramePainter::Flush() {
     if (_tris.empty()) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(_tris.size() * 3);
-    for (const Tri& t : _tris) vertices.insert(vertices.end(), t.v.begin(), t.v.end());
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    _vertices.clear();
+    _vertices.reserve(_tris.size() * 3);
+    for (const Tri& t : _tris) _vertices.insert(_vertices.end(), t.v.begin(), t.v.end());
+    // SDL's software renderer blends a triangle through a surface of its own, several times the
+    // work of copying it: runs of opaque triangles are drawn without blending (the same pixels).
+    const auto opaque = [this](std::size_t tri) { return _tris[tri].v[0].color.a == 255; };
+    for (std::size_t from = 0; from < _tris.size();) {
+        std::size_t to = from + 1;
+        while (to < _tris.size() && opaque(to) == opaque(from)) ++to;
+        SDL_SetRenderDrawBlendMode(_renderer, opaque(from) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_renderer, nullptr, _vertices.data() + from * 3, static_cast<int>((to - from) * 3), nullptr, 0);
+        from = to;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _tris.clear();
 }
 

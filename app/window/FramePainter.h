@@ -3,6 +3,7 @@
 // scene, then the line renderers, then the particles, then the UI (engine canvas, then widgets).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/RenderScene.h"
@@ -11,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Color;
 struct SDL_FPoint;
+struct SDL_Vertex;
 
 namespace Scorvale::Window {
 
@@ -35,8 +37,10 @@ private:
     struct Tri;
     void AddMeshes(const Engine::RenderList& scene, int width, int height);
     struct Projector;
-    // `v` holds three camera-space points.
-    void AddTriangle(const Projector& proj, const Engine::Vector3* v, SDL_Color color, int level);
+    static std::optional<Engine::Rect> ScreenBounds(const Projector& proj, Engine::Vector3 centre, float radius);
+    // `v` holds three camera-space points; `pixels`, when given, their projections.
+    void AddTriangle(const Projector& proj, const Engine::Vector3* v, SDL_Color color, int level,
+                     const SDL_FPoint* pixels = nullptr);
     void AddLines(const Engine::RenderList& scene, int width, int height);
     void AddDottedLine(const Projector& proj, const Engine::LineDraw& line);
     void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
@@ -47,6 +51,10 @@ private:
     SDL_Renderer* _renderer;
     std::unique_ptr<UIPainter> _ui;
     std::vector<Tri> _tris;
+    std::vector<SDL_Vertex> _vertices;
+    // The corners of the mesh being added: in the world, before the camera, on the target.
+    std::vector<Engine::Vector3> _world, _view;
+    std::vector<SDL_FPoint> _pixels;
 };
 
 }  // namespace Scorvale::Window

@@ -89,10 +89,26 @@ std::vector<Vector2> FillShape(const UIDrawItem& item) {
 
 UIPainter::UIPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer), _atlas(renderer) {}
 
-void UIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int height) {
+std::optional<std::size_t> UIPainter::LastCover(const std::vector<UIDrawItem>& items, int width, int height) {
+    const auto covers = [&](const Rect& r) {
+        return r.XMin() <= 0 && r.YMin() <= 0 && r.XMax() >= static_cast<float>(width) &&
+               r.YMax() >= static_cast<float>(height);
+    };
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const UIDrawItem& item = items[i];
+        if (item.kind != UIDrawItem::Kind::Sprite || item.rotation != 0 || !covers(item.rect)) continue;
+        if (item.clipped && !covers(item.clip)) continue;
+        if (item.spriteType == Engine::UISpriteType::Filled && item.fillAmount < 1) continue;
+        if (_atlas.Opaque(item)) return i;
+    }
+    return std::nullopt;
+}
+
+void UIPainter::Paint(const std::vector<UIDrawItem>& items, std::size_t first, int width, int height) {
     const float h = static_cast<float>(height);
     _frameWidth = static_cast<float>(width);
-    for (const UIDrawItem& item : items) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const UIDrawItem& item = items[i];
         if (item.color.a <= 0 && item.kind == UIDrawItem::Kind::Sprite) continue;
         if (item.clipped) {
             const int x0 = static_cast<int>(std::floor(item.clip.XMin())),

@@ -1,5 +1,7 @@
 #pragma once
 // Draws the UI draw list (platform/UIDrawItem.h) of both UI systems onto an SDL renderer.
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "app/window/AtlasPainter.h"
@@ -18,8 +20,12 @@ namespace Scorvale::Window {
 class UIPainter {
 public:
     explicit UIPainter(SDL_Renderer* renderer);
-    // Draws the items in order onto a target of width x height pixels.
-    void Paint(const std::vector<Engine::UIDrawItem>& items, int width, int height);
+    // Draws the items from `first` on, in order, onto a target of width x height pixels.
+    void Paint(const std::vector<Engine::UIDrawItem>& items, std::size_t first, int width, int height);
+    // The last item that paints the whole target opaque (a full-screen cover), if any: what is
+    // drawn before it cannot be seen.
+    [[nodiscard]] std::optional<std::size_t> LastCover(const std::vector<Engine::UIDrawItem>& items, int width,
+                                                       int height);
     [[nodiscard]] bool HasFont() const { return _text.HasFont(); }
 
 private:

@@ -56,9 +56,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The frame loop stops calling a component whose class does not override these (the first
+    // call, to the empty one here, says so).
+    virtual void Update() { _quietPhases |= QuietUpdate; }
+    virtual void FixedUpdate() { _quietPhases |= QuietFixedUpdate; }
+    virtual void LateUpdate() { _quietPhases |= QuietLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false); see
@@ -76,6 +78,8 @@ private:
     bool _onEnabled = false;
     bool _started = false;
     bool _destroyed = false;
+    static constexpr std::uint8_t QuietFixedUpdate = 1, QuietUpdate = 2, QuietLateUpdate = 4;
+    std::uint8_t _quietPhases = 0;
 };
 
 }  // namespace Engine

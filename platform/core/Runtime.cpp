@@ -97,6 +97,27 @@ void Runtime::WalkSystems(const char* what, F&& call) {
     for (FrameSystem* s : _systemWalk) Guard(what, [&] { call(*s); });
 }
 
+namespace {
+constexpr std::uint8_t QuietBits[3] = {1, 2, 4};  // Component::QuietFixedUpdate, QuietUpdate, QuietLateUpdate
+}  // namespace
+
+template <class Call>
+void Runtime::WalkPhase(int phase, const char* what, Call call) {
+    static_assert(QuietBits[0] == Component::QuietFixedUpdate && QuietBits[1] == Component::QuietUpdate &&
+                  QuietBits[2] == Component::QuietLateUpdate);
+    // A snapshot, since callbacks may add or destroy components (the memory of a destroyed one
+    // stays until the end of the frame).
+    std::vector<Component*>& list = _phases[phase];
+    _walk = list;
+    const std::uint8_t bit = QuietBits[phase];
+    bool quiet = false;
+    for (Component* c : _walk) {
+        if (c->IsAlive() && c->_onEnabled) Guard(what, [c, &call] { call(c); });
+        quiet = quiet || (c->_quietPhases & bit) != 0;
+    }
+    if (quiet) std::erase_if(list, [bit](const Component* c) { return (c->_quietPhases & bit) != 0; });
+}
+
 void Runtime::Tick(float unscaledDelta) {
     // 1. time
     const float unscaled = std::clamp(unscaledDelta, 0.0f, _time.maximumDeltaTime);
@@ -118,9 +139,7 @@ void Runtime::Tick(float unscaledDelta) {
         ++steps;
         _time.inFixedStep = true;
         RunStarts();
-        _walk = _components;
-        for (Component* c : _walk)
-            if (c->IsAlive() && c->_onEnabled) Guard("FixedUpdate", [c] { c->FixedUpdate(); });
+        WalkPhase(0, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         WalkSystems("fixed step", [this](FrameSystem& s) { s.OnFixedStep(_time.fixedDeltaTime); });
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = false;
@@ -133,9 +152,7 @@ void Runtime::Tick(float unscaledDelta) {
 
     // 5. update
     RunStarts();
-    _walk = _components;
-    for (Component* c : _walk)
-        if (c->IsAlive() && c->_onEnabled) Guard("Update", [c] { c->Update(); });
+    WalkPhase(1, "Update", [](Component* c) { c->Update(); });
     WalkSystems("update", [](FrameSystem& s) { s.OnUpdate(); });
     for (std::size_t i = 0; i < _delayedDestroys.size();) {
         if (_delayedDestroys[i].at <= _time.time) {
@@ -151,9 +168,7 @@ void Runtime::Tick(float unscaledDelta) {
     ResumeRoutines(false);
 
     // 7. late
-    _walk = _components;
-    for (Component* c : _walk)
-        if (c->IsAlive() && c->_onEnabled) Guard("LateUpdate", [c] { c->LateUpdate(); });
+    WalkPhase(2, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     WalkSystems("late update", [](FrameSystem& s) { s.OnLateUpdate(); });
 
     // 8. end of frame
@@ -207,12 +222,13 @@ void Runtime::ActivateComponents(std::vector<Component*> components) {
         if (!c->IsAlive() || !c->_object->ActiveInHierarchy()) continue;
         if (!c->_awoken) {
             c->_awoken = true;
-            const auto pos = std::upper_bound(_components.begin(), _components.end(), c,
-                                              [](const Component* a, const Component* b) {
-                                                  if (a->_order != b->_order) return a->_order < b->_order;
-                                                  return a->_sequence < b->_sequence;
-                                              });
-            _components.insert(pos, c);
+            auto before = [](const Component* a, const Component* b) {
+                if (a->_order != b->_order) return a->_order < b->_order;
+                return a->_sequence < b->_sequence;
+            };
+            _components.insert(std::upper_bound(_components.begin(), _components.end(), c, before), c);
+            for (std::vector<Component*>& list : _phases)
+                list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
             Guard("Awake", [c] { c->Awake(); });
         }
         if (c->IsAlive() && c->_enabled && !c->_onEnabled && c->_object->ActiveInHierarchy()) {
@@ -240,10 +256,14 @@ void Runtime::DestroyAfter(SceneObject* object, float delaySeconds) {
 }
 
 void Runtime::FreeDestroyed() {
-    std::erase_if(_components, [](const Component* c) { return !c->IsAlive(); });
-    std::erase_if(_pendingStart, [](const Component* c) { return !c->IsAlive(); });
-    // Freeing may run destructors that destroy more; loop until quiet.
-    while (!_freedComponents.empty() || !_freedObjects.empty()) {
+    // Freeing may run destructors that destroy more; loop until quiet. The lists let go of the
+    // dead before their memory goes.
+    while (_sweepPending || !_freedComponents.empty() || !_freedObjects.empty()) {
+        _sweepPending = false;
+        auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(_components, dead);
+        std::erase_if(_pendingStart, dead);
+        for (std::vector<Component*>& list : _phases) std::erase_if(list, dead);
         auto components = std::move(_freedComponents);
         auto objects = std::move(_freedObjects);
         _freedComponents.clear();

@@ -153,6 +153,8 @@ private:
     bool PausedChain(const RoutineEntry& entry) const;
     void Resume(std::size_t index);
     void FreeDestroyed();
+    template <class Call>
+    void WalkPhase(int phase, const char* what, Call call);
     void AdvanceSceneOperations();
 
     TimeState _time;
@@ -163,7 +165,12 @@ private:
     std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
     // Awoken components sorted by (execution order, creation order).
     std::vector<Component*> _components;
-    std::vector<Component*> _walk;  // reused snapshot of _components
+    // Per frame phase (fixed update, update, late update), the components of _components in
+    // its order that are not known to do nothing in it.
+    std::vector<Component*> _phases[3];
+    std::vector<Component*> _walk;  // reused snapshot of a phase's list
+    // A component was destroyed since the lists were last cleared of the dead.
+    bool _sweepPending = false;
     std::vector<Component*> _pendingStart;
     std::uint64_t _nextSequence = 0;
     std::vector<std::unique_ptr<SceneObject>> _freedObjects;

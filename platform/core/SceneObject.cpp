@@ -132,6 +132,7 @@ void Runtime::DestroyObject(SceneObject* object) {
     });
     for (Component* c : all) c->MarkDestroyed();
     for (SceneObject* o : objects) o->MarkDestroyed();
+    _sweepPending = true;
     if (auto owned = DetachFromOwner(object)) FreeLater(std::move(owned));
 }
 
@@ -142,6 +143,7 @@ void Runtime::DestroyComponent(Component* component) {
     StopRoutinesOf(component);
     if (component->_awoken) Guard("OnDestroy", [component] { component->OnDestroy(); });
     component->MarkDestroyed();
+    _sweepPending = true;
     auto& list = component->_object->_components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == component) {

@@ -81,26 +81,35 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 
 void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // The pass below first moves the objects of the next stage's list (those whose bounds were
-    // last set two steps ago) to the fixed tree. The sleeping ones are there only because the step
-    // left their bounds alone: join them to the current stage, as setting their bounds would. An
-    // awake one is there because Bullet itself did not set its bounds (they overflowed): it moves
-    // as it always did.
-    const int next = (m_stageCurrent + 1) % STAGECOUNT;
-    for (btDbvtProxy* proxy = m_stageRoots[next]; proxy;) {
-        btDbvtProxy* following = proxy->links[1];
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!object || !object->isActive()) {
-            if (proxy->links[0]) proxy->links[0]->links[1] = following;
-            else m_stageRoots[next] = following;
-            if (following) following->links[0] = proxy->links[0];
-            proxy->links[0] = nullptr;
-            proxy->links[1] = m_stageRoots[m_stageCurrent];
-            if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
-            m_stageRoots[m_stageCurrent] = proxy;
-            proxy->stage = m_stageCurrent;
-        }
-        proxy = following;
+    // last set two steps ago, the sleeping ones) to the fixed tree. Instead the few of the
+    // current list (set this step) join them and that list becomes the current one, so the pass
+    // finds the other list empty.
+    const int current = m_stageCurrent;
+    const int next = (current + 1) % STAGECOUNT;
+    while (btDbvtProxy* proxy = m_stageRoots[current]) {
+        m_stageRoots[current] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = nullptr;
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[next];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[next] = proxy;
+        proxy->stage = next;
     }
+    // An awake object whose bounds Bullet did not set this step (they overflowed) goes to the
+    // fixed tree in this pass, as it always did: it goes back to the list the pass moves, in the
+    // order Bullet's own list would hold it.
+    for (btDbvtProxy* proxy : unset) {
+        if (proxy->links[0]) proxy->links[0]->links[1] = proxy->links[1];
+        else m_stageRoots[proxy->stage] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[current];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[current] = proxy;
+        proxy->stage = current;
+    }
+    unset.clear();
+    m_stageCurrent = next;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
@@ -111,6 +120,10 @@ void SteadyWorld::updateAabbs() {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive()) {
             updateSingleAabb(o);
+            auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+            auto& phase = static_cast<SteadyBroadphase&>(*getBroadphase());
+            if (proxy && proxy->stage != phase.m_stageCurrent && proxy->stage != btDbvtBroadphase::STAGECOUNT)
+                phase.unset.push_back(proxy);
         } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
             updateSingleAabb(o);
             if (b) b->boundsStale = false;

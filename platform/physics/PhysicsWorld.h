@@ -34,6 +34,8 @@ struct PairFilter final : btOverlapFilterCallback {
 // one stays as if set, so skipping the static bounds changes no result.
 struct SteadyBroadphase final : btDbvtBroadphase {
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    // Awake objects whose bounds this step did not set, in the world's order (rare).
+    std::vector<btDbvtProxy*> unset;
 };
 
 // A static body sleeps, as Bullet's own static bodies do; a step sets the bounds of the awake

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Input.h"
 #include "platform/core/Runtime.h"
@@ -9,15 +10,64 @@
 
 namespace Engine {
 
+namespace {
+
+// The cameras between their OnEnable and OnDisable: Main looks only at these, never at every
+// object of the scenes.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Where a camera comes in a walk over the loaded scenes: the scene's place in load order, the
+// sibling places from the root down, then the component's place on its object. False when its scene
+// is not loaded (or belongs to another runtime).
+bool WalkPlace(const Camera& camera, const std::vector<Scene*>& scenes, std::vector<int>& place) {
+    place.clear();
+    const SceneObject& object = camera.GetSceneObject();
+    const Transform* root = &object.GetTransform();
+    for (const Transform* t = root; t; t = t->Parent()) {
+        place.push_back(t->SiblingIndex());
+        root = t;
+    }
+    const auto scene = std::find(scenes.begin(), scenes.end(), root->GetSceneObject().GetScene());
+    if (scene == scenes.end()) return false;
+    place.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    // An object's own components come before its children.
+    place.push_back(-1);
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &camera) place.push_back(static_cast<int>(i));
+    return true;
+}
+
+}  // namespace
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::Main() {
     if (!Runtime::HasCurrent()) return nullptr;
+    const std::vector<Scene*> scenes = LoadedScenes();
     Camera* first = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (c->GetSceneObject().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
+    Camera* tagged = nullptr;
+    std::vector<int> place, firstPlace, taggedPlace;
+    for (Camera* c : EnabledCameras()) {
+        if (!c->IsActiveAndEnabled() || !WalkPlace(*c, scenes, place)) continue;
+        if (!first || place < firstPlace) {
+            first = c;
+            firstPlace = place;
+        }
+        if (c->GetSceneObject().CompareTag("MainCamera") && (!tagged || place < taggedPlace)) {
+            tagged = c;
+            taggedPlace = place;
+        }
     }
-    return first;
+    return tagged ? tagged : first;
 }
 
 void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }

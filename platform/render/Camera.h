@@ -76,6 +76,12 @@ public:
     [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
     [[nodiscard]] Ray ViewportPointToRay(Vector3 viewport) const;
 
+    ~Camera() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     bool _orthographic = false;
     float _fieldOfView = 60.0f;

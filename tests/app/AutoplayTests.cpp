@@ -69,8 +69,9 @@ protected:
     }
 };
 
-// Four levels under one seed: the first two are won, the third is played to lose, and the fourth
-// (the level the game-over screen's Skip leads to) is played to its end.
+// Four levels under one seed: the first two are won (the first with a visit of the settings from
+// its lobby), the third is played to lose, and the fourth (the level the game-over screen's Skip
+// leads to) is played to its end.
 TEST_F(AutoplayRun, WinsAndLosesLevelsThroughEveryScreenOfEach) {
     namespace fs = std::filesystem;
     constexpr int LEVELS = 4;
@@ -112,6 +113,8 @@ TEST_F(AutoplayRun, WinsAndLosesLevelsThroughEveryScreenOfEach) {
             EXPECT_TRUE(Has(seen, "matchmaking"));
             EXPECT_TRUE(Has(seen, "hud"));
             EXPECT_TRUE(Has(seen, i == 0 ? "lobby" : "leveling"));
+            // The one visit of the settings popup, from the first level's lobby.
+            EXPECT_EQ(Has(seen, "settings"), i == 0);
             if (results[static_cast<std::size_t>(i)].won) {
                 won = true;
                 EXPECT_TRUE(Has(seen, "reward"));

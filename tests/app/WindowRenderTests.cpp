@@ -1,8 +1,11 @@
 #ifdef SCORVALE_HAS_WINDOW
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "app/window/OffscreenRenderer.h"
 #include "app/window/PngWriter.h"
@@ -155,6 +158,81 @@ TEST_P(OffscreenScene, MeshesBehindTheCameraAreNotDrawn) {
     target.Paint(RenderScene::CollectMain());
     for (int y = 0; y < H; y += 10)
         for (int x = 0; x < W; x += 10) ASSERT_EQ(HueOf(target.PixelAt(x, y)), Hue::Background) << x << "," << y;
+}
+
+TEST_P(OffscreenScene, RoundMeshesAFewPixelsAcrossStillShowInTheirColour) {
+    // Each some six to nine pixels across.
+    Add({-1.5f, 0, 0}, PrimitiveMesh::Sphere, Color::Red(), {0.2f, 0.2f, 0.2f});
+    Add({0, 0, 0}, PrimitiveMesh::Capsule, Color::Green(), {0.2f, 0.1f, 0.2f});
+    Add({1.5f, 0, 0}, PrimitiveMesh::Cylinder, Color::Blue(), {0.2f, 0.1f, 0.2f});
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueAtWorld({-1.5f, 0, 0}), Hue::Red);
+    EXPECT_EQ(HueAtWorld({0, 0, 0}), Hue::Green);
+    EXPECT_EQ(HueAtWorld({1.5f, 0, 0}), Hue::Blue);
+    EXPECT_EQ(HueAtWorld({-1.5f, 0.35f, 0}), Hue::Background);
+    EXPECT_EQ(HueAtWorld({-1.15f, 0, 0}), Hue::Background);
+}
+
+struct ReachCase {
+    const char* name;
+    PrimitiveMesh mesh;
+    Vector3 centre, scale;
+    Vector3 seen;  // a point of the mesh inside the picture
+};
+
+class OffscreenReach : public ::testing::TestWithParam<std::tuple<ReachCase, bool>> {
+protected:
+    Runtime runtime;
+    OffscreenRenderer target{W, H};
+};
+
+// Meshes whose centre lies off the picture are still drawn where they reach into it.
+TEST_P(OffscreenReach, AMeshCentredOffThePictureShowsWhereItReachesIn) {
+    const auto& [c, orthographic] = GetParam();
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    Screen::SetSize(W, H);
+    SceneObject* o = SceneObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->GetTransform().SetPosition({0, 0, -10});
+    Camera* camera = o->AddComponent<Camera>();
+    camera->SetOrthographic(orthographic);
+    camera->SetOrthographicSize(4);
+    camera->SetBackgroundColor(Background);
+    SceneObject* mesh = SceneObject::Create("mesh");
+    mesh->GetTransform().SetPosition(c.centre);
+    mesh->GetTransform().SetLocalScale(c.scale);
+    mesh->AddComponent<MeshRenderer>(c.mesh, Color::Red());
+    target.Paint(RenderScene::CollectMain());
+    const Vector3 centre = camera->WorldToScreenPoint(c.centre);
+    EXPECT_TRUE(centre.x < 0 || centre.x > W || centre.y < 0 || centre.y > H) << "centre inside the picture";
+    const Vector3 seen = camera->WorldToScreenPoint(c.seen);
+    EXPECT_EQ(HueOf(target.PixelAt(static_cast<int>(seen.x), static_cast<int>(seen.y))), Hue::Red);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, OffscreenReach,
+    ::testing::Combine(
+        ::testing::Values(ReachCase{"BoxFromTheLeft", PrimitiveMesh::Box, {-4.5f, 0, 0}, {6, 2, 2}, {-2, 0, -1}},
+                          ReachCase{"SphereFromBelow", PrimitiveMesh::Sphere, {0, -6, 0}, {8, 8, 8}, {0, -2.5f, -1.5f}},
+                          ReachCase{"QuadFromTheRight", PrimitiveMesh::Quad, {5, 1, 0}, {7, 1, 1}, {2, 1, 0}},
+                          ReachCase{"CylinderFromAbove", PrimitiveMesh::Cylinder, {0, 7, 0}, {3, 3.3f, 3},
+                                    {0, 3.85f, -1.5f}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Orthographic" : "Perspective");
+    });
+
+TEST_P(OffscreenScene, TranslucentMeshesBlendWithWhatIsBehindThem) {
+    Add({0, 0, 4}, PrimitiveMesh::Box, Color::Red(), {4, 4, 1});
+    Add({0, 0, 0}, PrimitiveMesh::Quad, Color{0, 0, 1, 0.5f}, {2, 2, 1});
+    Add({2.2f, 0, 0}, PrimitiveMesh::Quad, Color{0, 1, 0, 1}, {0.6f, 0.6f, 1});  // opaque, over the red
+    target.Paint(RenderScene::CollectMain());
+    const Vector3 at = camera->WorldToScreenPoint({0, 0, 0});
+    const Color32 mixed = target.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(mixed.r, 60);
+    EXPECT_GT(mixed.b, 60);
+    EXPECT_EQ(HueAtWorld({1.5f, 1.5f, 3.4f}), Hue::Red);
+    EXPECT_EQ(HueAtWorld({2.2f, 0, 0}), Hue::Green);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, OffscreenScene, ::testing::Values(false, true),
@@ -315,6 +393,110 @@ TEST_F(OffscreenUI, UIIsDrawnOverTheScene) {
     EXPECT_EQ(target.PixelAt(W / 2, H / 2), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(HueOf(target.PixelAt(W / 2 + 20, H / 2)), Hue::Red);
 }
+
+UIDrawItem Cover(const char* sprite, Color color, int width, int height) {
+    // As the screens lay a cover out: somewhat larger than the screen all round.
+    UIDrawItem item;
+    item.rect = {-5, -5, static_cast<float>(width) + 10, static_cast<float>(height) + 10};
+    item.color = color;
+    item.sprite = sprite;
+    return item;
+}
+
+Color32 Over(Color top, Color32 below) {
+    const auto mix = [&](float t, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(t * 255 * top.a + static_cast<float>(b) * (1 - top.a)));
+    };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+}
+
+int Distance(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class OffscreenShade : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// The full-screen shade runs from its tint at the top to a little over half of it at the
+// bottom, row by row, on phones and tall screens alike.
+TEST_P(OffscreenShade, RunsFromOpaqueAtTheTopToLightAtTheBottom) {
+    const auto [width, height] = GetParam();
+    Runtime runtime;
+    OffscreenRenderer target(width, height);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    const Color tint{0.28f, 0.14f, 0.42f, 1};
+    target.Paint(RenderList{}, {Cover("shade", tint, width, height)});
+    const Color32 sky = Engine::Camera::DefaultBackground();
+    // The sprite's top and bottom rows: 0.55 + 0.45 v at their centres, 64 rows.
+    Color top = tint, bottom = tint;
+    top.a = 0.55f + 0.45f * (1 - 0.5f / 64);
+    bottom.a = 0.55f + 0.45f * (0.5f / 64);
+    EXPECT_LE(Distance(target.PixelAt(width / 2, height - 1), Over(top, sky)), 2);
+    EXPECT_LE(Distance(target.PixelAt(width / 2, 0), Over(bottom, sky)), 2);
+    Color32 above = target.PixelAt(0, height - 1);
+    for (int y = height - 1; y >= 0; --y) {
+        const Color32 row = target.PixelAt(0, y);
+        ASSERT_EQ(target.PixelAt(width - 1, y), row) << "row " << y << " is not one colour";
+        ASSERT_EQ(target.PixelAt(width / 3, y), row) << "row " << y << " is not one colour";
+        // Lighter towards the bottom: nearer the sky in every channel (give or take the
+        // rounding of a blend), a step at a time.
+        ASSERT_LE(std::abs(row.r - sky.r), std::abs(above.r - sky.r) + 1) << "row " << y;
+        ASSERT_LE(std::abs(row.b - sky.b), std::abs(above.b - sky.b) + 1) << "row " << y;
+        ASSERT_LE(Distance(row, above), 2) << "row " << y;
+        above = row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OffscreenShade,
+                         ::testing::Values(std::pair{414, 896}, std::pair{1080, 2520}, std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+struct CoverCase {
+    const char* name;
+    UIDrawItem cover;
+    bool hides;  // nothing drawn before it shows
+};
+
+class OffscreenCover : public ::testing::TestWithParam<CoverCase> {};
+
+// Under a full-screen opaque cover the scene and the UI before it are not seen; the UI after
+// it is.
+TEST_P(OffscreenCover, HidesWhatIsDrawnBeforeItOnlyWhenOpaqueOverTheWholeScreen) {
+    Runtime runtime;
+    Screen::SetSize(W, H);
+    OffscreenRenderer target(W, H);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SceneObject* cam = SceneObject::Create("cam");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetBackgroundColor(Background);
+    SceneObject::Create("box")->AddComponent<MeshRenderer>(PrimitiveMesh::Box, Color::Red());
+    const UIDrawItem& cover = GetParam().cover;
+    target.Paint(RenderScene::CollectMain(), {Box({0, 0, 20, 20}, Color::Blue()), cover,
+                                              Box({W - 20.0f, H - 20.0f, 20, 20}, Color::Green())});
+    EXPECT_EQ(target.PixelAt(W - 10, H - 10), (Color32{0, 255, 0, 255}));
+    const Color32 coverColour = cover.color;
+    const Color32 middle = target.PixelAt(W / 2, H / 2), corner = target.PixelAt(10, 10);
+    if (GetParam().hides) {
+        EXPECT_EQ(middle, coverColour);
+        EXPECT_EQ(corner, coverColour);
+    } else {
+        EXPECT_NE(corner, coverColour) << "what is beneath shows";
+    }
+}
+
+UIDrawItem Shifted(UIDrawItem item, float dx) {
+    item.rect.x += dx;
+    return item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, OffscreenCover,
+    ::testing::Values(CoverCase{"Opaque", Cover("white", {0.1f, 0.07f, 0.2f, 1}, W, H), true},
+                      CoverCase{"AlmostOpaque", Cover("white", {0.1f, 0.07f, 0.2f, 0.97f}, W, H), false},
+                      CoverCase{"GradientOpaqueOnlyAtTheTop", Cover("shade", {0.1f, 0.07f, 0.2f, 1}, W, H), false},
+                      CoverCase{"LeavingAStripBare", Shifted(Cover("white", {0.1f, 0.07f, 0.2f, 1}, W, H), 20), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriter, WritesAndRefusesMismatchedPixels) {
     const auto path = std::filesystem::temp_directory_path() / "scorvale_png_writer_test.png";

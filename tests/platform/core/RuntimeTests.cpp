@@ -50,6 +50,12 @@ public:
     int ExecutionOrder() const override { return BootstrapperExecutionOrder; }
 };
 
+template <int N>
+class Ordered : public Recorder {
+public:
+    int ExecutionOrder() const override { return N; }
+};
+
 class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override { g_log = &log; }
@@ -156,6 +162,39 @@ TEST_F(RuntimeTest, DestroyInsideACallbackNullsHandlesAtOnceAndStopsCallbacks) {
     runtime.RunFrames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 1);
+}
+
+// Components that do nothing in a phase drop out of its walk after the first frame; those that
+// do keep (execution order, creation order) in every phase, also when added or destroyed later.
+TEST_F(RuntimeTest, EachPhaseWalksItsComponentsInOrderAroundSilentOnes) {
+    struct Silent : Component {};
+    auto add = [](const std::string& id, auto ordered) {
+        auto* r = SceneObject::Create(id)->AddComponent<decltype(ordered)>();
+        r->id = id;
+        r->recordUpdate = true;
+        return r;
+    };
+    auto silent = [] { SceneObject::Create("silent")->AddComponent<Silent>(); };
+    silent();
+    add("b", Ordered<5>{});
+    silent();
+    add("a", Ordered<-3>{});
+    silent();
+    Recorder* c = add("c", Ordered<5>{});
+    runtime.RunFrames(2);
+    log.clear();
+    runtime.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                             "c.LateUpdate"}));
+    // New ones join at their place among the rest.
+    silent();
+    add("d", Ordered<0>{});
+    add("e", Ordered<5>{});
+    Destroy(&c->GetSceneObject());
+    log.clear();
+    runtime.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"d.Start", "e.Start", "a.Update", "d.Update", "b.Update", "e.Update",
+                                             "a.LateUpdate", "d.LateUpdate", "b.LateUpdate", "e.LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, AnExceptionInACallbackIsLoggedAndTheLoopGoesOn) {

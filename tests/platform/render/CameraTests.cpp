@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
 using namespace Engine;
@@ -134,6 +135,52 @@ TEST(CameraMain, PrefersTheTaggedEnabledCamera) {
     EXPECT_EQ(Camera::Main(), first);
     first->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// Main follows every change that can move the answer: cameras enabled, disabled, destroyed,
+// retagged, added, moved in the hierarchy or to another scene, scenes unloaded.
+TEST(CameraMain, FollowsEveryChangeOfTheCameras) {
+    Runtime runtime;
+    SceneObject* a = SceneObject::Create("A");
+    auto* ca = a->AddComponent<Camera>();
+    SceneObject* b = SceneObject::Create("B");
+    auto* cb = b->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), ca);
+    b->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), cb);
+    b->SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), ca);
+    b->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(Camera::Main(), cb);  // now first in the walk
+    // A camera on a child comes after its parent's, before the parent's later siblings.
+    SceneObject* child = SceneObject::Create("Child", &b->GetTransform());
+    auto* cc = child->AddComponent<Camera>();
+    cb->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), cc);
+    cb->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), cb);
+    auto* second = b->AddComponent<Camera>();  // a second one on the same object comes after it
+    Destroy(cb);
+    EXPECT_EQ(Camera::Main(), second);
+    Destroy(b);
+    EXPECT_EQ(Camera::Main(), ca);
+    // Another scene comes after the first; moving the camera there puts it behind a new one.
+    Scene* other = SceneManager::CreateScene("Other");
+    SceneObject* late = SceneObject::Create("Late");
+    auto* cl = late->AddComponent<Camera>();
+    late->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), cl);
+    SceneObject* there = SceneObject::Create("There");
+    there->SetTag("MainCamera");
+    auto* ct = there->AddComponent<Camera>();
+    SceneManager::MoveObjectToScene(late, other);
+    EXPECT_EQ(Camera::Main(), ct);
+    SceneManager::UnloadSceneAsync(other);
+    Destroy(there);
+    EXPECT_EQ(Camera::Main(), ca);
+    runtime.RunFrames(2);
+    EXPECT_EQ(Camera::Main(), ca);
+    EXPECT_NE(cl, nullptr);
 }
 
 TEST(CameraSettings, KeepNearBeforeFar) {
