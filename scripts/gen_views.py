@@ -148,11 +148,12 @@ def flying_coins():
 
 # --- touch stick -------------------------------------------------------------------------
 def touch_stick():
-    # The view's own area takes the touches of the whole screen, below every other panel.
+    # The view's own area takes the touches of the whole screen, below every other panel, and
+    # passes them on to the game (the first touch of a level also aims).
     write("TouchStickView/TouchStickView", obj("TouchStickView", [
         comp("UIWidget", width=6000, height=8000),
         comp("UIPanel", depth=-10),
-        comp("UITouchArea"),
+        comp("UITouchArea", passesTouches=True),
         comp("TouchStickView", container=ref("container"), sprStick=ref("stickSprite"),
              sprBackground=ref("ringSprite"), maxAlpha=0.4, radius=110)], [
         obj("Container", [], [

@@ -7,6 +7,7 @@
 #include "gameplay/rounds/LevelManagerMaster.h"
 #include "gameplay/shooter/ShootMaster.h"
 #include "platform/core/Input.h"
+#include "platform/ui/UIInput.h"
 #include "platform/math/Mathf.h"
 #include "platform/core/SceneObject.h"
 #include "platform/motion/Sequence.h"
@@ -76,9 +77,12 @@ void ShootAim::StartTutorial() {
 
 void ShootAim::Update() {
     if (_gameManager && _gameManager->GameOver()) return;
+    // A press on a button or a popup is the UI's: it must not also aim and, on release, fire
+    // (the invisible touch stick under the whole screen passes its touches on).
+    const bool pressed = Engine::Input::GetMouseButtonDown(0) && !Engine::UIInput::PressTakenByUI();
     if (_tutorialPending) {
         _shootMaster->CallEventPredict();
-        if (Engine::Input::GetMouseButtonDown(0)) {
+        if (pressed) {
             _isActive = true;
             _tutorialSequence.Kill();
             _tutorialSequence.Reset();
@@ -89,7 +93,7 @@ void ShootAim::Update() {
         }
     }
     if (!_isActive) return;
-    if (Engine::Input::GetMouseButtonDown(0)) _buttonDown = true;
+    if (pressed) _buttonDown = true;
     if (!_buttonDown) return;
 
     Engine::Transform& t = GetTransform();

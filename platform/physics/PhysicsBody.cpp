@@ -84,6 +84,11 @@ bool TransformChain::Contains(const Transform& t) const {
 
 PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
 
+void PhysicsBody::MarkBoundsStale() {
+    boundsStale = true;
+    if (world) world->world.staleBounds = true;
+}
+
 Collider* PhysicsBody::ColliderForChild(int childIndex) const {
     if (colliders.empty()) return nullptr;
     if (compound && childIndex >= 0 && static_cast<std::size_t>(childIndex) < colliders.size())
@@ -118,7 +123,7 @@ void PhysicsBody::AddToWorld() {
     else
         world->world.addCollisionObject(collisionObject.get(), group, mask);
     inWorld = true;
-    boundsStale = true;
+    MarkBoundsStale();
 }
 
 void PhysicsBody::RemoveFromWorld() {
@@ -276,7 +281,7 @@ void PhysicsBody::SyncBeforeStep(bool unmoved) {
             collisionObject->setWorldTransform(pose);
             // A kinematic body keeps its previous pose there, so the step derives its velocity.
             if (motion != BodyMotion::Kinematic) collisionObject->setInterpolationWorldTransform(pose);
-            boundsStale = true;
+            MarkBoundsStale();
             chain.Capture(t);
         }
     }

@@ -66,6 +66,7 @@ struct PhysicsBody {
     bool inWorld = false;
     // The next step must set the bounds even while the object sleeps (it came or was moved).
     bool boundsStale = true;
+    void MarkBoundsStale();
     bool shapeDirty = true;
     bool compound = false;
     Vector3 builtScale{};

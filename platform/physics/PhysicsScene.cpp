@@ -116,6 +116,8 @@ void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 void SteadyWorld::updateAabbs() {
     // In Bullet's order, as when every object's bounds were set: the others' would come out
     // unchanged.
+    const bool stale = staleBounds;
+    staleBounds = false;
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive()) {
@@ -124,6 +126,8 @@ void SteadyWorld::updateAabbs() {
             auto& phase = static_cast<SteadyBroadphase&>(*getBroadphase());
             if (proxy && proxy->stage != phase.m_stageCurrent && proxy->stage != btDbvtBroadphase::STAGECOUNT)
                 phase.unset.push_back(proxy);
+        } else if (!stale) {
+            continue;
         } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {
             updateSingleAabb(o);
             if (b) b->boundsStale = false;

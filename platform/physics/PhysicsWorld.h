@@ -43,6 +43,8 @@ struct SteadyBroadphase final : btDbvtBroadphase {
 struct SteadyWorld final : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    // Some sleeping object came or moved since the last step.
+    bool staleBounds = true;
 };
 
 struct PhysicsWorld {

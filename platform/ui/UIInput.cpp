@@ -79,6 +79,14 @@ UIInput& UIInput::Of(Runtime& runtime) {
     return runtime.AdoptSystem(std::make_unique<UIInput>());
 }
 
+bool UIInput::PressTakenByUI() {
+    const UIInput* input = Existing();
+    const SceneObject* pressed = input ? input->_widgetPressed.Get() : nullptr;
+    if (!pressed) return false;
+    const auto* area = pressed->GetComponent<UITouchArea>();
+    return !area || !area->PassesTouches();
+}
+
 bool UIInput::IsPointerOverEngineUI() {
     if (!Runtime::HasCurrent()) return false;
     bool hit = false;

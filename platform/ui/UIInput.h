@@ -48,6 +48,10 @@ public:
     [[nodiscard]] SceneObject* CanvasHovered() const { return _canvasHovered.Get(); }
     [[nodiscard]] SceneObject* CanvasPressed() const { return _canvasPressed.Get(); }
 
+    // Whether the held press landed on a toolkit touch area that keeps it (a button, a popup's
+    // dimmer), so gameplay reading Engine::Input should leave it alone.
+    [[nodiscard]] static bool PressTakenByUI();
+
     // Whether an engine-UI graphic that takes raycasts lies under the pointer now.
     [[nodiscard]] static bool IsPointerOverEngineUI();
 

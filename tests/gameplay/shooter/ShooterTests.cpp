@@ -15,6 +15,10 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/widgets/UICamera.h"
+#include "platform/ui/widgets/UIRoot.h"
+#include "platform/ui/widgets/UITouchArea.h"
+#include "platform/ui/widgets/UIWidget.h"
 
 namespace Scorvale::Tests {
 namespace {
@@ -68,6 +72,41 @@ TEST_F(ShooterTests, PressAndReleaseShootAtTheAngleOfThatPlace) {
     const Vector3 v = ball->Body()->Velocity();
     EXPECT_GT(v.x, 0);
     EXPECT_LT(v.y, 0);
+}
+
+TEST_F(ShooterTests, APressOnAButtonNeitherAimsNorShootsWhileTheTouchStickPassesItsOn) {
+    launcher->AddComponent<ShootAim>();
+    ActivateLauncher();
+    hub->SetCurrentTurn(RoundTurn::Player);
+    Engine::SceneObject* ui = Engine::SceneObject::Create("UI Root");
+    auto* root = ui->AddComponent<Engine::UIRoot>();
+    Engine::SceneObject::Create("Camera", &ui->GetTransform())->AddComponent<Engine::UICamera>();
+    auto area = [&](const char* name, int w, int h, Engine::Vector3 at, int depth, bool passes) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name, &ui->GetTransform());
+        o->GetTransform().SetLocalPosition(at);
+        auto* widget = o->AddComponent<Engine::UIWidget>();
+        widget->SetDimensions(w, h);
+        widget->SetDepth(depth);
+        o->AddComponent<Engine::UITouchArea>()->SetPassesTouches(passes);
+    };
+    area("Stick", 6000, 8000, {}, -10, true);
+    area("Settings", 120, 120, {350, 800, 0}, 5, false);
+    runtime.RunFrames(1);
+    hub->CallEventStartRound();
+
+    const Engine::Vector2 button = root->UIToScreen({350, 800});
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, button});
+    runtime.RunFrames(1);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, button});
+    runtime.RunFrames(1);
+    EXPECT_TRUE(hub->Balls().empty());
+    EXPECT_NEAR(launcher->GetTransform().LocalEulerAngles().z, 0, 1e-3);
+
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerDown, {828, 900}});
+    runtime.RunFrames(1);
+    Engine::Input::Queue({Engine::InputEvent::Kind::PointerUp, {828, 900}});
+    runtime.RunFrames(1);
+    EXPECT_EQ(hub->Balls().size(), 1u);
 }
 
 TEST_F(ShooterTests, OpponentAimsAlongTheBlockDirectionPlusNinetyDegrees) {

@@ -197,6 +197,30 @@ TEST_F(RuntimeTest, EachPhaseWalksItsComponentsInOrderAroundSilentOnes) {
                                              "a.LateUpdate", "d.LateUpdate", "b.LateUpdate", "e.LateUpdate"}));
 }
 
+// Freeing may destroy more (a destructor that lets go of what it holds): those leave the frame
+// walks before their memory goes, and are never called again.
+TEST_F(RuntimeTest, WhatADestructorDestroysWhileFreeingLeavesTheWalksFirst) {
+    struct Holder : Component {
+        SceneObject* held = nullptr;
+        ~Holder() override {
+            if (held) Destroy(held);
+        }
+    };
+    SceneObject* held = SceneObject::Create("held");
+    auto* r = held->AddComponent<Recorder>();
+    r->id = "held";
+    r->recordUpdate = true;
+    SceneObject* holder = SceneObject::Create("holder");
+    holder->AddComponent<Holder>()->held = held;
+    runtime.RunFrames(1);
+    Destroy(holder);
+    runtime.RunFrames(1);  // the holder is freed at this frame's end, and with it the held one
+    log.clear();
+    runtime.RunFrames(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
+}
+
 TEST_F(RuntimeTest, AnExceptionInACallbackIsLoggedAndTheLoopGoesOn) {
     CaptureSink capture;
     struct Thrower : Component {

@@ -285,6 +285,27 @@ TEST_F(UIToolkitTest, PressDragReleaseClickSequenceOnOneArea) {
     EXPECT_EQ(UICamera::PressedObject(), nullptr);
 }
 
+TEST_F(UIToolkitTest, APressIsTheUIsUnlessItsAreaPassesTouchesOn) {
+    UIWidget* stick = Make("Stick", 2000, 4000);  // an invisible watcher under the whole screen
+    stick->GetSceneObject().AddComponent<UITouchArea>()->SetPassesTouches(true);
+    UIWidget* button = Make("Button", 200, 100, {0, 300, 0});
+    button->SetDepth(5);
+    Touchable(button, "b");
+    struct Case {
+        Vector2 at;
+        bool taken;
+    };
+    for (const Case c : {Case{{0, 300}, true}, Case{{0, -300}, false}}) {
+        Pointer(InputEvent::Kind::PointerDown, c.at);
+        EXPECT_EQ(UIInput::PressTakenByUI(), c.taken) << c.at.y;
+        Pointer(InputEvent::Kind::PointerUp, c.at);
+        EXPECT_FALSE(UIInput::PressTakenByUI());
+    }
+    stick->GetSceneObject().SetActive(false);
+    Pointer(InputEvent::Kind::PointerDown, {0, -300});  // on nothing at all
+    EXPECT_FALSE(UIInput::PressTakenByUI());
+}
+
 TEST_F(UIToolkitTest, ReleaseOffTheAreaGivesNoClickAndHoverFollowsTheFreePointer) {
     Touchable(Make("A", 100, 100, {-200, 0, 0}), "a");
     Touchable(Make("B", 100, 100, {200, 0, 0}), "b");
