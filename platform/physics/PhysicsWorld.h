@@ -33,6 +33,7 @@ struct PairFilter final : btOverlapFilterCallback {
 // bounds overflowed (Bullet then leaves them) ever moved there; that still happens, and a sleeping
 // one stays as if set, so skipping the static bounds changes no result.
 struct SteadyBroadphase final : btDbvtBroadphase {
+    SteadyBroadphase() { unset.reserve(64); }  // so a step never allocates for them
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     // Awake objects whose bounds this step did not set, in the world's order (rare).
     std::vector<btDbvtProxy*> unset;
