@@ -208,7 +208,13 @@ void TrajectoryPreview(benchmark::State& state) {
     LayerPreview layer;
     BarePreview bare(layer);
     auto row = Bench::Compare(
-        state, "trajectory preview / bare Bullet", [&] { layer.predict->Predict(); }, [&] { bare.Predict(); },
+        state, "trajectory preview / bare Bullet",
+        // The flight runs when the line is first read, so the read is part of what is timed.
+        [&] {
+            layer.predict->Predict();
+            benchmark::DoNotOptimize(layer.Line().data());
+        },
+        [&] { bare.Predict(); },
         Bench::AtMost(1.2));
     // Both sides must have done the same work: the same line, bit for bit.
     row.check = "bit-for-bit";

@@ -4,7 +4,8 @@
 Runs the game and the minimal SDL2 program (app/reference/MinimalWindow.cpp) in turns, the order
 swapped every round, each from a fresh process; both say when they presented their first picture
 on the monotonic clock, so the figure is the time from starting the process to that picture. Then
-runs the game for a while with SDL's software renderer and reads the work per frame it reports.
+runs the game with SDL's software renderer through its start and some self-played duel (--autoplay)
+and reads the work per frame it reports.
 
 Writes the rows for the benchmark table (tab-separated: name, figure, q1, q3, unit, goal kind,
 limit, check, passed) to --rows, or prints them when no file is given.
@@ -97,11 +98,12 @@ def main():
         rows.append(["first frame of the game (minimal program %.0f ms)" % statistics.median(theirs),
                      statistics.median(ours), q1, q3, "ms", "<=", 250, "", 1])
 
-        # The window with SDL's software renderer: the work of each frame against 60 a second.
+        # The window with SDL's software renderer: the work of each frame against 60 a second,
+        # over the start screen, its cover, the lobby and the first shots of a duel.
         soft = dict(env, SDL_RENDER_DRIVER="software")
         p99s, medians, named = [], [], True
         for _ in range(max(3, args.rounds // 5)):
-            _, out = run(game([], 600), soft, timeout=120)
+            _, out = run(game(["--autoplay"], 1200), soft, timeout=180)
             m = FRAMES.search(out)
             if not m:
                 raise RuntimeError("no frame report:\n" + out[-2000:])
@@ -109,7 +111,8 @@ def main():
             medians.append(float(m.group(1)))
             p99s.append(float(m.group(2)))
         q1, q3 = quartiles(p99s)
-        rows.append(["software renderer 414x896: 99th percentile frame work (median %.2f ms)" % statistics.median(medians),
+        rows.append(["software renderer 414x896, start and self-played duel: 99th percentile frame work "
+                     "(median %.2f ms)" % statistics.median(medians),
                      statistics.median(p99s), q1, q3, "ms", "<=", 1000.0 / 60, "says 'Renderer: software'",
                      1 if named else 0])
         shutil.rmtree(data, ignore_errors=True)

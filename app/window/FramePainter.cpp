@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "app/window/PrimitiveMeshes.h"
@@ -22,6 +23,16 @@ using Engine::Vector4;
 struct FramePainter::Tri {
     float depth;
     std::array<SDL_Vertex, 3> v;
+    int mesh = -1;  // the scene's mesh it belongs to; -1 for lines and particles
+};
+
+// A translucent mesh drawn once into a texture of its own, then blended as one picture while it
+// stays where it is.
+struct FramePainter::Layer {
+    std::vector<SDL_Vertex> vertices;  // as drawn on the target
+    SDL_Rect box{};
+    SDL_Texture* texture = nullptr;
+    bool used = true;
 };
 
 namespace {
@@ -94,7 +105,9 @@ SDL_FPoint Corner(SDL_FPoint centre, float radius, int k) {
 
 FramePainter::FramePainter(SDL_Renderer* renderer) : _renderer(renderer), _ui(std::make_unique<UIPainter>(renderer)) {}
 
-FramePainter::~FramePainter() = default;
+FramePainter::~FramePainter() {
+    for (Layer& layer : _layers) SDL_DestroyTexture(layer.texture);
+}
 
 bool FramePainter::HasFont() const { return _ui->HasFont(); }
 
@@ -159,6 +172,7 @@ void FramePainter::AddMeshes(const Engine::RenderList& scene, int width, int hei
     const Projector proj{scene, static_cast<float>(width), static_cast<float>(height)};
     const Matrix4x4& view = scene.worldToCamera;
     for (const Engine::MeshDraw& mesh : scene.meshes) {
+        _mesh = static_cast<int>(&mesh - scene.meshes.data());
         if (mesh.color.a <= 0) continue;
         const Matrix4x4& world = mesh.localToWorld;
         const Vector3 centre = world.GetPosition();
@@ -241,7 +255,7 @@ void FramePainter::AddTriangle(const Projector& proj, const Vector3* v, SDL_Colo
     depth /= static_cast<float>(n);
     if (depth > proj.scene.farClip || OffTarget(p, n, proj.width, proj.height)) return;
     for (int i = 1; i + 1 < n; ++i)
-        _tris.push_back({depth, {Vertex(p[0], color), Vertex(p[i], color), Vertex(p[i + 1], color)}});
+        _tris.push_back({depth, {Vertex(p[0], color), Vertex(p[i], color), Vertex(p[i + 1], color)}, _mesh});
 }
 
 void FramePainter::AddLines(const Engine::RenderList& scene, int width, int height) {
@@ -343,23 +357,185 @@ void FramePainter::AddParticles(const Engine::RenderList& scene, int width, int 
     }
 }
 
+namespace {
+// A translucent mesh with fewer triangles than this, over less than this many pixels, is
+// blended triangle by triangle.
+constexpr std::size_t MinLayerTriangles = 8;
+constexpr float MinLayerArea = 64 * 64;
+
+bool SameVertices(const std::vector<SDL_Vertex>& a, const SDL_Vertex* b, std::size_t count) {
+    static_assert(sizeof(SDL_Vertex) == 5 * sizeof(float), "vertices are compared as bytes");
+    return a.size() == count && std::memcmp(a.data(), b, count * sizeof(SDL_Vertex)) == 0;
+}
+}  // namespace
+
+namespace {
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(const SDL_Vertex* v, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            x0 = std::min(x0, v[i].position.x);
+            x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y);
+            y1 = std::max(y1, v[i].position.y);
+        }
+    }
+    // With a pixel to spare, for the pixels an edge touches.
+    [[nodiscard]] bool Overlaps(const Box& o) const {
+        return x0 - 1 <= o.x1 && o.x0 - 1 <= x1 && y0 - 1 <= o.y1 && o.y0 - 1 <= y1;
+    }
+};
+}  // namespace
+
+// What of one translucent run goes into a picture of its own: a mesh with enough triangles
+// there, which nothing else drawn among them overlaps, so drawing all of it where its first
+// triangle is gives the same pixels.
+struct FramePainter::Group {
+    int mesh = -1;
+    std::size_t first = 0, last = 0, count = 0;
+    Box box;
+    bool layered = false;
+};
+
 void FramePainter::Flush() {
     if (_tris.empty()) return;
     _vertices.clear();
     _vertices.reserve(_tris.size() * 3);
     for (const Tri& t : _tris) _vertices.insert(_vertices.end(), t.v.begin(), t.v.end());
     // SDL's software renderer blends a triangle through a surface of its own, several times the
-    // work of copying it: runs of opaque triangles are drawn without blending (the same pixels).
+    // work of copying it: runs of opaque triangles are drawn without blending (the same pixels),
+    // and the front of a translucent mesh, whose triangles never overlap, is blended as one
+    // picture of them.
     const auto opaque = [this](std::size_t tri) { return _tris[tri].v[0].color.a == 255; };
     for (std::size_t from = 0; from < _tris.size();) {
         std::size_t to = from + 1;
         while (to < _tris.size() && opaque(to) == opaque(from)) ++to;
-        SDL_SetRenderDrawBlendMode(_renderer, opaque(from) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(_renderer, nullptr, _vertices.data() + from * 3, static_cast<int>((to - from) * 3), nullptr, 0);
+        if (opaque(from))
+            DrawTriangles(&_vertices[from * 3], (to - from) * 3, true);
+        else
+            FlushTranslucent(from, to);
         from = to;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _tris.clear();
+    // Layers not drawn this frame are let go.
+    for (std::size_t i = 0; i < _layers.size();) {
+        if (_layers[i].used) {
+            _layers[i++].used = false;
+            continue;
+        }
+        SDL_DestroyTexture(_layers[i].texture);
+        if (i + 1 < _layers.size()) _layers[i] = std::move(_layers.back());
+        _layers.pop_back();
+    }
+}
+
+void FramePainter::FlushTranslucent(std::size_t from, std::size_t to) {
+    _groups.clear();
+    for (std::size_t i = from; i < to; ++i) {
+        const int mesh = _tris[i].mesh;
+        if (mesh < 0) continue;
+        if (static_cast<std::size_t>(mesh) >= _groupOf.size()) _groupOf.resize(static_cast<std::size_t>(mesh) + 1, -1);
+        int& g = _groupOf[static_cast<std::size_t>(mesh)];
+        if (g < 0) {
+            g = static_cast<int>(_groups.size());
+            _groups.push_back({mesh, i, i, 0, {}, false});
+        }
+        Group& group = _groups[static_cast<std::size_t>(g)];
+        group.last = i;
+        ++group.count;
+        group.box.Add(&_vertices[i * 3], 3);
+    }
+    for (Group& group : _groups) {
+        _groupOf[static_cast<std::size_t>(group.mesh)] = -1;
+        // Few triangles are blended straight unless they cover much of the target.
+        const float area = (group.box.x1 - group.box.x0) * (group.box.y1 - group.box.y0);
+        if (group.count < MinLayerTriangles && area < MinLayerArea) continue;
+        group.layered = true;
+        for (std::size_t i = group.first; i <= group.last && group.layered; ++i) {
+            if (_tris[i].mesh == group.mesh) continue;
+            Box other;
+            other.Add(&_vertices[i * 3], 3);
+            group.layered = !group.box.Overlaps(other);
+        }
+    }
+    for (std::size_t g = 0; g < _groups.size(); ++g)
+        if (_groups[g].layered) _groupOf[static_cast<std::size_t>(_groups[g].mesh)] = static_cast<int>(g);
+    _direct.clear();
+    for (std::size_t i = from; i < to; ++i) {
+        const int mesh = _tris[i].mesh;
+        const int g = mesh >= 0 ? _groupOf[static_cast<std::size_t>(mesh)] : -1;
+        if (g < 0) {
+            _direct.insert(_direct.end(), &_vertices[i * 3], &_vertices[i * 3] + 3);
+            continue;
+        }
+        const Group& group = _groups[static_cast<std::size_t>(g)];
+        if (i != group.first) continue;
+        DrawTriangles(_direct.data(), _direct.size(), false);
+        _direct.clear();
+        _picture.clear();
+        for (std::size_t k = group.first; k <= group.last; ++k)
+            if (_tris[k].mesh == mesh) _picture.insert(_picture.end(), &_vertices[k * 3], &_vertices[k * 3] + 3);
+        if (!DrawLayer(_picture.data(), _picture.size())) DrawTriangles(_picture.data(), _picture.size(), false);
+    }
+    DrawTriangles(_direct.data(), _direct.size(), false);
+    for (const Group& group : _groups) _groupOf[static_cast<std::size_t>(group.mesh)] = -1;
+}
+
+void FramePainter::DrawTriangles(const SDL_Vertex* vertices, std::size_t count, bool opaque) {
+    if (count == 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, vertices, static_cast<int>(count), nullptr, 0);
+}
+
+bool FramePainter::DrawLayer(const SDL_Vertex* first, std::size_t count) {
+    Layer* layer = nullptr;
+    for (Layer& l : _layers)
+        if (!l.used && SameVertices(l.vertices, first, count)) {
+            layer = &l;
+            break;
+        }
+    if (!layer) {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return false;
+        Box box;
+        box.Add(first, count);
+        // Whole pixels, so the triangles land on the same pixels as drawn straight; cut to the
+        // target, as nothing beyond it shows.
+        const int left = std::max(0, static_cast<int>(std::floor(box.x0)));
+        const int top = std::max(0, static_cast<int>(std::floor(box.y0)));
+        const int right = std::min(width, static_cast<int>(std::ceil(box.x1)) + 1);
+        const int bottom = std::min(height, static_cast<int>(std::ceil(box.y1)) + 1);
+        if (right <= left || bottom <= top) return true;  // nothing of it shows
+        Layer fresh;
+        fresh.box = {left, top, right - left, bottom - top};
+        fresh.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fresh.box.w,
+                                          fresh.box.h);
+        if (!fresh.texture) return false;
+        fresh.vertices.assign(first, first + count);
+        std::vector<SDL_Vertex> shifted(fresh.vertices);
+        for (SDL_Vertex& v : shifted) {
+            v.position.x -= static_cast<float>(left);
+            v.position.y -= static_cast<float>(top);
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, fresh.texture) != 0) {
+            SDL_DestroyTexture(fresh.texture);
+            return false;
+        }
+        // The triangles' own colours and opacity, over nothing.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_RenderGeometry(_renderer, nullptr, shifted.data(), static_cast<int>(shifted.size()), nullptr, 0);
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+        _layers.push_back(std::move(fresh));
+        layer = &_layers.back();
+    }
+    layer->used = true;
+    SDL_RenderCopy(_renderer, layer->texture, nullptr, &layer->box);
+    return true;
 }
 
 std::vector<std::uint8_t> ReadRgba(SDL_Renderer* renderer, int width, int height) {

@@ -35,6 +35,8 @@ public:
 
 private:
     struct Tri;
+    struct Layer;
+    struct Group;
     void AddMeshes(const Engine::RenderList& scene, int width, int height);
     struct Projector;
     static std::optional<Engine::Rect> ScreenBounds(const Projector& proj, Engine::Vector3 centre, float radius);
@@ -47,10 +49,21 @@ private:
     void AddRing(SDL_FPoint centre, float outer, float inner, SDL_Color color);
     void AddParticles(const Engine::RenderList& scene, int width, int height);
     void Flush();
+    // Draws the sorted triangles [from, to), all translucent.
+    void FlushTranslucent(std::size_t from, std::size_t to);
+    void DrawTriangles(const SDL_Vertex* vertices, std::size_t count, bool opaque);
+    // Draws triangles of one translucent mesh, which do not overlap, as one picture; false when
+    // the picture cannot be made.
+    bool DrawLayer(const SDL_Vertex* vertices, std::size_t count);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<UIPainter> _ui;
     std::vector<Tri> _tris;
+    int _mesh = -1;  // the index of the mesh whose triangles are being added
+    std::vector<Layer> _layers;
+    std::vector<Group> _groups;
+    std::vector<int> _groupOf;  // by mesh index: its group in the run being drawn, or -1
+    std::vector<SDL_Vertex> _direct, _picture;
     std::vector<SDL_Vertex> _vertices;
     // The corners of the mesh being added: in the world, before the camera, on the target.
     std::vector<Engine::Vector3> _world, _view;

@@ -64,6 +64,8 @@ void ShootPredict::FixedUpdate() {
 }
 
 void ShootPredict::OnDestroy() {
+    for (const auto* handle : {&playerLineRenderer, &enemyLineRenderer})
+        if (Engine::LineRenderer* line = handle->Get()) line->DropPendingFill();
     DestroyAllObstacles();
     if (_dummy) Engine::Destroy(_dummy.Get());
     if (_predictionPhysicsScene && _predictionScene) Engine::SceneManager::UnloadSceneAsync(_predictionScene);
@@ -104,6 +106,8 @@ void StripToPhysics(Engine::SceneObject& root) {
 
 Engine::SceneObject* ShootPredict::PreviewBall(const Engine::ObjectTemplate& subject) {
     if (_dummy && _dummySubject == &subject) return _dummy.Get();
+    // A pending line flies the copy it was aimed with.
+    FlushPendingLines();
     if (_dummy) Engine::Destroy(_dummy.Get());
     _dummy.Reset();
     _dummyBody.Reset();
@@ -122,9 +126,25 @@ Engine::SceneObject* ShootPredict::PreviewBall(const Engine::ObjectTemplate& sub
 
 void ShootPredict::Predict(const Engine::ObjectTemplate& subject, Engine::Vector3 currentPosition, Engine::Vector3 force) {
     if (!_currentPhysicsScene || !_predictionPhysicsScene) return;
-    Engine::SceneObject* dummy = PreviewBall(subject);
-    if (!dummy) return;
-    Engine::Transform& t = dummy->GetTransform();
+    if (!PreviewBall(subject)) return;
+    Engine::LineRenderer* line = GetLineRenderer();
+    if (!line) return;
+    line->SetPositionCount(0);
+    // The line's pattern repeats once per line width, however wide the content makes it.
+    if (line->Width() > 0) line->SetTextureScale({1 / line->Width(), 1});
+    // The flight waits for the first read of the line: the launcher turns and the finger drags
+    // every frame, and headless runs (or frames where a newer aim replaces this one before it is
+    // drawn) never look at the line, so they do not pay for stepping the copy. The copy is made
+    // above, not in the fill, since the fill may run while the frame is drawn.
+    const int points = maxIterations;
+    line->SetPendingFill([self = Engine::Handle<ShootPredict>(this), currentPosition, force, points](Engine::LineRenderer& l) {
+        if (self) self->Fly(l, currentPosition, force, points);
+    });
+}
+
+void ShootPredict::Fly(Engine::LineRenderer& line, Engine::Vector3 currentPosition, Engine::Vector3 force, int points) {
+    if (!_predictionPhysicsScene || !_dummy) return;
+    Engine::Transform& t = _dummy->GetTransform();
     t.SetPosition(currentPosition);
     t.SetRotation(Engine::Quaternion::Identity());
     t.SetLocalScale(_dummyScale);
@@ -136,32 +156,36 @@ void ShootPredict::Predict(const Engine::ObjectTemplate& subject, Engine::Vector
     }
     // Entering the world makes a new body there, so nothing of an earlier preview (velocity,
     // contacts, solver state) carries over: the path is the one a newly made copy would take.
-    dummy->SetActive(true);
+    _dummy->SetActive(true);
     if (body) body->AddForce(force, Engine::ForceMode::Impulse);
-    Engine::LineRenderer* line = GetLineRenderer();
-    if (line) {
-        line->SetPositionCount(0);
-        line->SetPositionCount(maxIterations);
-    }
-    if (maxIterations >= 1 && line) line->SetPosition(0, t.Position());
+    line.SetPositionCount(points);
+    if (points >= 1) line.SetPosition(0, t.Position());
     const float step = Engine::Time::FixedDeltaTime();
-    for (int i = 1; i < maxIterations; ++i) {
+    for (int i = 1; i < points; ++i) {
         _predictionPhysicsScene->Simulate(step);
         if (!_dummy) break;
-        if (line) line->SetPosition(i, _dummy->GetTransform().Position());
+        line.SetPosition(i, _dummy->GetTransform().Position());
     }
-    // The line's pattern repeats once per line width, however wide the content makes it.
-    if (line && line->Width() > 0) line->SetTextureScale({1 / line->Width(), 1});
     if (_dummy) _dummy->SetActive(false);
 }
 
+void ShootPredict::FlushPendingLines() {
+    for (const auto* handle : {&playerLineRenderer, &enemyLineRenderer})
+        if (Engine::LineRenderer* line = handle->Get(); line && line->HasPendingFill()) (void)line->Positions();
+}
+
 void ShootPredict::HidePredict() {
-    if (Engine::LineRenderer* line = GetLineRenderer()) line->SetEnabled(false);
+    if (Engine::LineRenderer* line = GetLineRenderer()) {
+        line->SetEnabled(false);
+        line->DropPendingFill();
+    }
 }
 
 void ShootPredict::OnLevelComplete(bool) { HidePredict(); }
 
 void ShootPredict::DestroyAllObstacles() {
+    // A pending line was aimed at the field as it stands now.
+    FlushPendingLines();
     for (auto& o : _dummyObstacles)
         if (o) Engine::Destroy(o.Get());
     _dummyObstacles.clear();

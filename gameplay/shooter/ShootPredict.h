@@ -35,7 +35,7 @@ public:
     // The line of a real shot from the fire point.
     void Predict();
     // Drops the copy of subject at currentPosition with the impulse force into the prediction world
-    // and writes its path into the side's line. Nothing without valid worlds. The copy is made once
+    // and writes its path into the side's line, when the line's points are first read. Nothing without valid worlds. The copy is made once
     // per subject (only its colliders and rigidbody, so a preview acts on nothing it touches) and
     // kept out of the world between previews; every preview starts it from rest, as a new copy.
     void Predict(const Engine::ObjectTemplate& subject, Engine::Vector3 currentPosition, Engine::Vector3 force);
@@ -66,6 +66,10 @@ private:
     Engine::SceneObject* CopyCollider(Engine::Collider& collider);
     // The bare, inactive copy of subject in the prediction scene, made on first use.
     Engine::SceneObject* PreviewBall(const Engine::ObjectTemplate& subject);
+    // Steps the copy from currentPosition with the impulse force and writes points positions of its path.
+    void Fly(Engine::LineRenderer& line, Engine::Vector3 currentPosition, Engine::Vector3 force, int points);
+    // Works out pending lines before what they were aimed with changes.
+    void FlushPendingLines();
 
     Engine::Scene* _currentScene = nullptr;
     Engine::Handle<Engine::PhysicsScene> _currentPhysicsScene;

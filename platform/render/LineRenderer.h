@@ -1,5 +1,7 @@
 #pragma once
 // Draws a polyline through a list of points as a flat band facing the camera.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -18,9 +20,16 @@ class LineRenderer : public Component {
 public:
     // Content fields (positions, width, color, useWorldSpace, dotSpacing, endAlpha, endMarkerSize); defined in RenderTypes.cpp.
     static void DescribeFields(FieldTable<LineRenderer>& t);
-    [[nodiscard]] int PositionCount() const { return static_cast<int>(_positions.size()); }
+    [[nodiscard]] int PositionCount() const {
+        RunPendingFill();
+        return static_cast<int>(_positions.size());
+    }
     // Growing adds points at the origin; shrinking drops the last points. Negative counts as 0.
-    void SetPositionCount(int count) { _positions.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+    // Replaces the whole line, so a pending fill is dropped.
+    void SetPositionCount(int count) {
+        _pendingFill = nullptr;
+        _positions.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    }
     // Out-of-range indices read the origin and are ignored on write.
     [[nodiscard]] Vector3 GetPosition(int index) const {
         return index >= 0 && index < PositionCount() ? _positions[static_cast<std::size_t>(index)] : Vector3{};
@@ -28,8 +37,24 @@ public:
     void SetPosition(int index, Vector3 position) {
         if (index >= 0 && index < PositionCount()) _positions[static_cast<std::size_t>(index)] = position;
     }
-    [[nodiscard]] const std::vector<Vector3>& Positions() const { return _positions; }
-    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    [[nodiscard]] const std::vector<Vector3>& Positions() const {
+        RunPendingFill();
+        return _positions;
+    }
+    void SetPositions(std::vector<Vector3> positions) {
+        _pendingFill = nullptr;
+        _positions = std::move(positions);
+    }
+
+    // Points worked out only when first read: a line nobody draws (headless runs, frames where the
+    // line is replaced before it is drawn) does not pay for working them out. The fill runs once,
+    // at the first read of the points, and writes them through this line; a later fill replaces a
+    // pending one, and setting the count or the points drops it. A fill may run while the frame is
+    // being drawn, so it must neither create nor destroy scene objects, and whatever it refers to
+    // must be held weakly: the line may outlive it.
+    void SetPendingFill(std::function<void(LineRenderer&)> fill) { _pendingFill = std::move(fill); }
+    void DropPendingFill() { _pendingFill = nullptr; }
+    [[nodiscard]] bool HasPendingFill() const { return static_cast<bool>(_pendingFill); }
 
     // Width of the band in world units (>= 0).
     [[nodiscard]] float Width() const { return _width; }
@@ -59,6 +84,15 @@ public:
     void SetDashFill(float fill) { _dashFill = fill < 0 ? 0 : (fill > 1 ? 1 : fill); }
 
 private:
+    // The fill is taken out before it runs, so its own reads and writes see a plain line.
+    void RunPendingFill() const {
+        if (!_pendingFill) return;
+        auto fill = std::move(_pendingFill);
+        _pendingFill = nullptr;
+        fill(const_cast<LineRenderer&>(*this));
+    }
+
+    mutable std::function<void(LineRenderer&)> _pendingFill;
     std::vector<Vector3> _positions;
     float _width = 0.1f;
     Color _color = Color::White();

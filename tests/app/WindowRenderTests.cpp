@@ -235,6 +235,34 @@ TEST_P(OffscreenScene, TranslucentMeshesBlendWithWhatIsBehindThem) {
     EXPECT_EQ(HueAtWorld({2.2f, 0, 0}), Hue::Green);
 }
 
+// Translucent meshes of many triangles each are blended as pictures of their own; overlapping
+// ones still blend one over the other, what is drawn after them covers them, and each picture
+// follows its mesh.
+TEST_P(OffscreenScene, TranslucentRoundMeshesBlendOverEachOtherAndFollowTheirMesh) {
+    Add({0, 0, 4}, PrimitiveMesh::Box, Color::Red(), {6, 6, 1});
+    MeshRenderer* left = Add({-0.6f, 0, 0}, PrimitiveMesh::Sphere, Color{0, 0, 1, 0.4f}, {2, 2, 0.2f});
+    Add({0.6f, 0, 0}, PrimitiveMesh::Sphere, Color{0, 0, 1, 0.4f}, {2, 2, 0.2f});
+    Add({0, -0.5f, -1}, PrimitiveMesh::Box, Color::Green(), {0.3f, 0.3f, 0.3f});
+    const auto at = [&](Vector3 world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return target.PixelAt(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    for (int frame = 0; frame < 2; ++frame) {  // the second from the kept pictures
+        target.Paint(RenderScene::CollectMain());
+        const Color32 once = at({-1.3f, 0.3f, 0}), twice = at({0, 0.5f, 0}), none = at({2.2f, 2.2f, 0});
+        EXPECT_GT(once.b, 40) << "frame " << frame;
+        EXPECT_GT(once.r, 40) << "frame " << frame;
+        EXPECT_GT(twice.b, once.b + 10) << "frame " << frame;
+        EXPECT_LT(twice.r, once.r - 10) << "frame " << frame;
+        EXPECT_EQ(HueOf(none), Hue::Red);
+        EXPECT_EQ(HueAtWorld({0, -0.5f, -1.2f}), Hue::Green);
+    }
+    left->GetTransform().SetPosition({-0.6f, 2.5f, 0});
+    target.Paint(RenderScene::CollectMain());
+    EXPECT_EQ(HueOf(at({-1.3f, 0.3f, 0})), Hue::Red);
+    EXPECT_GT(at({-0.6f, 2.5f, 0}).b, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projections, OffscreenScene, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
 

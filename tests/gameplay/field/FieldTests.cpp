@@ -231,6 +231,87 @@ TEST_F(PreviewTests, SingleIterationIsOnePointAtTheFirePoint) {
     EXPECT_EQ(Line().GetPosition(0), shoot->firePoint->GetTransform().Position());
 }
 
+// The preview's flight waits for the line to be read; these pin what is and is not flown.
+class PendingPreviewTests : public PreviewTests {
+protected:
+    void SetUp() override {
+        PreviewTests::SetUp();
+        ActivateLauncher();
+        BuildLayout(false);
+        shoot->CallEventUpdatePredictScene();
+        subject = shoot->BallTemplate();
+        from = shoot->firePoint->GetTransform().Position();
+    }
+    void Aim(Vector3 force) { predict->Predict(*subject, from, force); }
+    std::vector<Vector3> AimAndRead(Vector3 force) {
+        Aim(force);
+        return Line().Positions();
+    }
+    // The ball's copy: the one object of the preview world that copies no collider of the field.
+    Engine::SceneObject* Copy() const {
+        for (Engine::SceneObject* root : predict->PredictionScene()->RootObjects()) {
+            const auto& obstacles = predict->DummyObstacles();
+            if (std::none_of(obstacles.begin(), obstacles.end(), [&](const auto& o) { return o.Get() == root; }))
+                return root;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<const Engine::ObjectTemplate> subject;
+    Vector3 from;
+    const Vector3 left{-1.5f, 6, 0}, right{2, 7, 0};
+};
+
+TEST_F(PendingPreviewTests, UnreadLineFliesNothingAndTheLastAimIsTheOneRead) {
+    const std::vector<Vector3> rightLine = AimAndRead(right);
+    ASSERT_EQ(rightLine.size(), 80u);
+    Engine::SceneObject* copy = Copy();
+    ASSERT_NE(copy, nullptr);
+    const Vector3 rested = copy->GetTransform().Position();
+    EXPECT_EQ(rested, rightLine.back());
+
+    Aim(left);  // never read: the copy is not stepped
+    EXPECT_TRUE(Line().HasPendingFill());
+    EXPECT_EQ(copy->GetTransform().Position(), rested);
+    Aim(right);
+    EXPECT_EQ(copy->GetTransform().Position(), rested);
+    EXPECT_EQ(Line().Positions(), rightLine);  // the second launch's line, as if read at once
+    EXPECT_NE(AimAndRead(left), rightLine);
+}
+
+TEST_F(PendingPreviewTests, HidingDropsThePendingLine) {
+    const std::vector<Vector3> rightLine = AimAndRead(right);
+    Aim(left);
+    shoot->CallEventHidePredict();
+    EXPECT_FALSE(Line().Enabled());
+    EXPECT_FALSE(Line().HasPendingFill());
+    EXPECT_EQ(Line().PositionCount(), 0);
+    EXPECT_EQ(Copy()->GetTransform().Position(), rightLine.back());
+}
+
+TEST_F(PendingPreviewTests, RebuildingTheFieldFliesAPendingLineAgainstTheFieldItWasAimedAt) {
+    const std::vector<Vector3> rightLine = AimAndRead(right);
+    Aim(right);
+    shoot->CallEventUpdatePredictScene();
+    EXPECT_FALSE(Line().HasPendingFill());
+    EXPECT_EQ(Line().Positions(), rightLine);
+}
+
+TEST_F(PendingPreviewTests, DestroyedPredictorLeavesSafeLines) {
+    Aim(right);
+    Engine::LineRenderer* player = predict->playerLineRenderer.Get();
+    // A line the predictor no longer names keeps its pending fill past the predictor.
+    Engine::SceneObject* other = Engine::SceneObject::Create("OtherLine", &launcher->GetTransform());
+    predict->playerLineRenderer = Engine::Handle<Engine::LineRenderer>(other->AddComponent<Engine::LineRenderer>());
+    Aim(left);
+    Engine::LineRenderer* named = predict->playerLineRenderer.Get();
+    Engine::Destroy(predict);
+    runtime.RunFrames(1);
+    EXPECT_FALSE(named->HasPendingFill());
+    EXPECT_EQ(named->PositionCount(), 0);
+    EXPECT_TRUE(player->HasPendingFill());
+    EXPECT_EQ(player->PositionCount(), 0);  // its predictor is gone: nothing to fly, nothing touched
+}
+
 TEST_F(PreviewTests, LineMatchesARealShotThroughItsFirstBounce) {
     Engine::Time::SetTargetFrameRate(50);  // one fixed step per frame
     launcher->AddComponent<ShootAim>();

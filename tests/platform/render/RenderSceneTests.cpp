@@ -94,6 +94,75 @@ TEST(LineRendererPositions, OutOfRangeIndicesAreIgnored) {
     EXPECT_EQ(line->PositionCount(), 0);
 }
 
+// Each way of reading the points runs a pending fill once, before it answers.
+struct PendingRead {
+    const char* name;
+    int (*read)(const LineRenderer&);
+};
+
+class LinePendingFillTest : public ::testing::TestWithParam<PendingRead> {
+protected:
+    Runtime runtime;
+};
+
+TEST_P(LinePendingFillTest, FirstReadRunsTheLatestFillOnce) {
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    int fills = 0;
+    line->SetPendingFill([&](LineRenderer& l) {
+        ++fills;
+        l.SetPositions({{9, 9, 9}});
+    });
+    line->SetPendingFill([&](LineRenderer& l) {  // replaces the first
+        fills += 10;
+        l.SetPositionCount(2);
+        l.SetPosition(1, {0, 3, 0});
+    });
+    EXPECT_EQ(fills, 0);
+    EXPECT_EQ(GetParam().read(*line), 3);
+    EXPECT_EQ(GetParam().read(*line), 3);
+    EXPECT_EQ(fills, 10);
+    EXPECT_FALSE(line->HasPendingFill());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, LinePendingFillTest,
+    ::testing::Values(PendingRead{"Positions", [](const LineRenderer& l) { return static_cast<int>(l.Positions()[1].y); }},
+                      PendingRead{"PositionCount", [](const LineRenderer& l) { return l.PositionCount() + 1; }},
+                      PendingRead{"GetPosition", [](const LineRenderer& l) { return static_cast<int>(l.GetPosition(1).y); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineRendererPositions, WritingOrDroppingTheLineDiscardsAPendingFill) {
+    Runtime runtime;
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    int fills = 0;
+    auto fill = [&](LineRenderer& l) {
+        ++fills;
+        l.SetPositionCount(5);
+    };
+    line->SetPendingFill(fill);
+    line->SetPositions({{1, 0, 0}, {2, 0, 0}});
+    EXPECT_EQ(line->PositionCount(), 2);
+    line->SetPendingFill(fill);
+    line->SetPositionCount(0);
+    EXPECT_EQ(line->PositionCount(), 0);
+    line->SetPendingFill(fill);
+    line->DropPendingFill();
+    EXPECT_EQ(line->PositionCount(), 0);
+    EXPECT_EQ(fills, 0);
+    line->SetPendingFill(fill);
+    line->SetPosition(4, {7, 0, 0});  // a single point is written into the filled line
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(line->GetPosition(4), (Vector3{7, 0, 0}));
+}
+
+TEST_F(RenderSceneTest, DrawingFillsAPendingLine) {
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPendingFill([](LineRenderer& l) { l.SetPositions({{0, 0, 0}, {0, 2, 0}}); });
+    const RenderList list = RenderScene::CollectMain();
+    ASSERT_EQ(list.lines.size(), 1u);
+    EXPECT_EQ(list.lines[0].points[1], (Vector3{0, 2, 0}));
+}
+
 class ParticleSystemTest : public ::testing::Test {
 protected:
     ParticleSystem* Make() {
