@@ -3,6 +3,11 @@
 // the same solver values, the same way of combining two surfaces, and static objects that never
 // pair with each other (Bullet's own filter groups), so the bare side does no work ours skips.
 // Contacts are solved as ours solves them (ContactSettings), which a game would set up too.
+// Bullet's defaults set every object's bounds at every step. Its own way of skipping the static
+// ones (put to sleep, no forced update) moves them into its second tree, which changes the order
+// in which pairs are found and so the results: the bare side keeps the defaults, so that both
+// sides fly the same paths bit for bit. Ours leaves sleeping static bounds alone without that
+// change, so with few balls, where those bounds are much of a step, ours can come out faster.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>

@@ -263,10 +263,24 @@ float AutoplayDriver::AimToLose(const ShootMaster& master) const {
     return best;
 }
 
+// On a run's first level the lobby's first touch starts the level, and its tutorial swing waits
+// for that touch. While the lobby is handed over to the settings (from the press on its settings
+// button until their close has brought it back) a tap would reach the shooter alone, through the
+// popup still fading in, and the lobby would come back over a running level: wait for it.
+bool AutoplayDriver::LobbyAway(const ShootAim& aim) const {
+    if (!aim.TutorialPending()) return false;
+    auto* menu = Hoxmire::HoxEngine::Get<Kestrune::Menu>();
+    const auto* lobby = menu ? menu->GetController<Screens::LobbyController>() : nullptr;
+    const auto* settings = menu ? menu->GetController<Screens::SettingsController>() : nullptr;
+    const Screens::SettingsView* popup = settings ? settings->View() : nullptr;
+    const bool settingsUp = popup && popup->GetSceneObject().ActiveInHierarchy();
+    return lobby && (!lobby->isVisible() || settingsUp || (_openMarker.Get() == nullptr && _closeMarker.Get() != nullptr));
+}
+
 bool AutoplayDriver::Shoot(double now) {
     ShootAim* aim = Engine::FindObjectOfType<ShootAim>();
     const GameManager* game = _hub.Get();
-    if (!aim || !aim->LoadedBall() || (game && game->GameOver())) {
+    if (!aim || !aim->LoadedBall() || (game && game->GameOver()) || LobbyAway(*aim)) {
         _ballSince.reset();
         return false;
     }

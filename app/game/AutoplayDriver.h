@@ -69,6 +69,7 @@ private:
     void VisitSettings();
     bool PressButton(double now);
     bool Shoot(double now);
+    [[nodiscard]] bool LobbyAway(const ShootAim& aim) const;
     [[nodiscard]] float AimToLose(const ShootMaster& master) const;
     void Tap(Engine::Vector2 point);
 

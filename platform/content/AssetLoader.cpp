@@ -174,6 +174,12 @@ void AssetLoader::Load(const std::string& key, Entry& entry, std::string& error)
         std::string reason;
         entry.asset.clip = AudioClip::Load(wav, reason);
         if (!entry.asset.clip) error = "cannot load \"" + key + "\": " + reason;
+    } else if (auto cached = Resources::CachedTemplate(key)) {
+        // Pooled effects and labels come and go all level long: what was read once is not read
+        // and parsed again only to learn its kind.
+        entry.asset.objectTemplate = std::move(cached);
+    } else if (auto asset = Resources::CachedAsset(key)) {
+        entry.asset.dataAsset = std::move(asset);
     } else if (std::filesystem::is_regular_file(json, ec)) {
         std::string text;
         std::string reason;

@@ -231,6 +231,18 @@ void Resources::ReportWrongType(std::string_view path, const DataAsset& asset, c
                (want ? want->name : std::string("type of the asked kind")));
 }
 
+std::shared_ptr<const ObjectTemplate> Resources::CachedTemplate(std::string_view path) {
+    std::lock_guard lock(S().mutex);
+    const auto it = S().templates.find(path);
+    return it != S().templates.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<DataAsset> Resources::CachedAsset(std::string_view path) {
+    std::lock_guard lock(S().mutex);
+    const auto it = S().assets.find(path);
+    return it != S().assets.end() ? it->second : nullptr;
+}
+
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path) {
     std::string error;
     if (!CheckPath(path, error)) {

@@ -49,6 +49,10 @@ public:
     // The template at path, checked and cached; nullptr with a logged error.
     static std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
 
+    // What an earlier load left in the caches, without touching the disk; nullptr when none.
+    [[nodiscard]] static std::shared_ptr<const ObjectTemplate> CachedTemplate(std::string_view path);
+    [[nodiscard]] static std::shared_ptr<DataAsset> CachedAsset(std::string_view path);
+
     // Builds from a file's text without touching the disk or the caches (tools and tests).
     // `file` names the source in error texts.
     static std::shared_ptr<DataAsset> AssetFromText(std::string_view text, const std::string& file, std::string& error);

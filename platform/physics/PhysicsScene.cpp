@@ -95,6 +95,20 @@ void SteadyBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         m_stageRoots[next] = proxy;
         proxy->stage = next;
     }
+    // An awake object whose bounds Bullet did not set this step (they overflowed) goes to the
+    // fixed tree in this pass, as it always did: it goes back to the list the pass moves, in the
+    // order Bullet's own list would hold it.
+    for (btDbvtProxy* proxy : unset) {
+        if (proxy->links[0]) proxy->links[0]->links[1] = proxy->links[1];
+        else m_stageRoots[proxy->stage] = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = m_stageRoots[current];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy;
+        m_stageRoots[current] = proxy;
+        proxy->stage = current;
+    }
+    unset.clear();
     m_stageCurrent = next;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
@@ -108,6 +122,10 @@ void SteadyWorld::updateAabbs() {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive()) {
             updateSingleAabb(o);
+            auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+            auto& phase = static_cast<SteadyBroadphase&>(*getBroadphase());
+            if (proxy && proxy->stage != phase.m_stageCurrent && proxy->stage != btDbvtBroadphase::STAGECOUNT)
+                phase.unset.push_back(proxy);
         } else if (!stale) {
             continue;
         } else if (PhysicsBody* b = BodyOf(o); !b || b->boundsStale) {

@@ -29,11 +29,14 @@ struct PairFilter final : btOverlapFilterCallback {
 
 // Bullet's broadphase, with the bounds of sleeping (static) objects left alone by the step. Bullet
 // moves an object whose bounds were not set for a while into a second tree, which changes when
-// pairs are found and dropped; since every object used to be set each step, none ever moved there.
-// Keeping that (no object moves there) keeps every contact, so skipping the static bounds changes
-// no result.
+// pairs are found and dropped. While every object was set each step, only an awake one whose
+// bounds overflowed (Bullet then leaves them) ever moved there; that still happens, and a sleeping
+// one stays as if set, so skipping the static bounds changes no result.
 struct SteadyBroadphase final : btDbvtBroadphase {
+    SteadyBroadphase() { unset.reserve(64); }  // so a step never allocates for them
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    // Awake objects whose bounds this step did not set, in the world's order (rare).
+    std::vector<btDbvtProxy*> unset;
 };
 
 // A static body sleeps, as Bullet's own static bodies do; a step sets the bounds of the awake

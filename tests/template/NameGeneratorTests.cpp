@@ -59,14 +59,17 @@ TEST_F(NameGeneratorDraws, PicksByTheRangeRuleAndEmptyListsGiveEmptyText) {
 class NameGeneratorLoading : public ::testing::Test {
 protected:
     void SetUp() override {
+        _root = Engine::Resources::Root();
         Engine::TypeRegistry::RegisterAsset<NameData>("NameData");
         NameGeneratorLoader::Reset();
     }
     void TearDown() override {
         NameGeneratorLoader::Reset();
-        Engine::Resources::SetRoot(SCORVALE_ASSETS_DIR);
+        // Back to the content folder the next test expects, not the shipped one.
+        Engine::Resources::SetRoot(_root);
         Hoxmire::HoxRandom::SetSource(nullptr);
     }
+    std::filesystem::path _root;
 };
 
 TEST_F(NameGeneratorLoading, ShippedListsLoadLiteThenFull) {

@@ -251,6 +251,21 @@ TEST_F(AssetLoaderTest, InstantiatesUnderAParentInALaterFrameAndReleasesTheInsta
     EXPECT_TRUE(LoggedError("not a live instance made by the asset loader"));
 }
 
+TEST_F(AssetLoaderTest, ATemplateLoadedOnceIsNotReadAgainAfterItsLastRelease) {
+    AssetHandle first = AssetReference("Props/Crate").InstantiateAsync(nullptr);
+    runtime.RunFrames(1);
+    ASSERT_NE(first.Instance(), nullptr);
+    EXPECT_TRUE(AssetReference::ReleaseInstance(first.Instance()));
+    EXPECT_FALSE(loader.IsLoaded("Props/Crate"));
+    // Gone from the disk: only the content cache can still give it.
+    std::filesystem::remove(_root / "Props/Crate.json");
+    AssetHandle again = AssetReference("Props/Crate").InstantiateAsync(nullptr);
+    runtime.RunFrames(1);
+    ASSERT_NE(again.Instance(), nullptr);
+    EXPECT_EQ(again.Instance()->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_FALSE(LoggedError("Props/Crate"));
+}
+
 TEST_F(AssetLoaderTest, AnInstanceDestroyedElsewhereGivesItsReferenceBack) {
     AssetHandle h = loader.InstantiateAsync("Props/Crate");
     runtime.RunFrames(1);

@@ -13,6 +13,7 @@
 #include "platform/text/CaptureSink.h"
 #include "template/ads/AdWrapper.h"
 #include "template/stats/StatsWrapper.h"
+#include "tests/template/services/EmptyContentRoot.h"
 
 using namespace Kestrune;
 using Engine::LogLevel;
@@ -113,8 +114,9 @@ TEST_F(AdWrapperTest, HideBannerKeepsTheBannerFromShowing) {
 
 TEST_F(AdWrapperTest, WithoutSettingsTheWrapperIsNotReady) {
     AdWrapper::SetSettings(nullptr);
+    const Tests::EmptyContentRoot noContent;  // so no AdSettings can be loaded either
     Engine::CaptureSink log;
-    Create();  // the test content folder holds no AdSettings
+    Create();
     EXPECT_FALSE(AdWrapper::IsReady());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not ready yet!"));
     EXPECT_EQ(AdWrapper::Interstitial(), nullptr);

@@ -11,6 +11,7 @@
 #include "platform/text/CaptureSink.h"
 #include "template/stats/AnalyticsSdkAdapter.h"
 #include "template/stats/StatsWrapper.h"
+#include "tests/template/services/EmptyContentRoot.h"
 
 using namespace Kestrune;
 using Engine::AnalyticsSdk;
@@ -119,7 +120,7 @@ TEST_F(StatsWrapperTest, AdapterIdsAndTheirFallbacksBeforeInitialisation) {
 TEST_F(StatsWrapperTest, WithoutSettingsTheHubNeverBecomesReadyAndKeepsTheQueue) {
     StatsWrapper::SetSettings(nullptr);
     StatsWrapper::Track(TrackId::GameStarted);
-    // A path that holds no asset: the load answers none.
+    const Tests::EmptyContentRoot noContent;  // the load of the settings answers none
     Engine::CaptureSink log;
     CreateHub();
     _runtime->RunFrames(3);
