@@ -36,6 +36,16 @@ def quartiles(values):
     return at(0.25), at(0.75)
 
 
+def write_rows(rows, path, mode):
+    """The table's rows as tab-separated lines, into path (opened with mode) or to stdout."""
+    text = "".join("\t".join(str(c) for c in row) + "\n" for row in rows)
+    if path:
+        with open(path, mode) as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
+
+
 def run(cmd, env, timeout=60):
     start = time.monotonic_ns() / 1e6
     out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout,
@@ -119,12 +129,7 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
-    text = "".join("\t".join(str(c) for c in row) + "\n" for row in rows)
-    if args.rows:
-        with open(args.rows, "w") as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+    write_rows(rows, args.rows, "w")
     return 0
 
 

@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from first_frame import quartiles  # noqa: E402
+from first_frame import quartiles, write_rows  # noqa: E402
 
 
 def peak_kib(cmd, timeline=None):
@@ -93,12 +93,7 @@ def main():
                      end_peak / early_peak, end_peak / early_peak, end_peak / early_peak, "", "<=", 1.05, "", 1])
     finally:
         shutil.rmtree(data, ignore_errors=True)
-    text = "".join("\t".join(str(c) for c in row) + "\n" for row in rows)
-    if args.rows:
-        with open(args.rows, "a") as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+    write_rows(rows, args.rows, "a")
     return 0
 
 
