@@ -274,7 +274,7 @@ bool AutoplayDriver::LobbyAway(const ShootAim& aim) const {
     const auto* settings = menu ? menu->GetController<Screens::SettingsController>() : nullptr;
     const Screens::SettingsView* popup = settings ? settings->View() : nullptr;
     const bool settingsUp = popup && popup->GetSceneObject().ActiveInHierarchy();
-    return lobby && (!lobby->isVisible() || settingsUp || (_openMarker.Get() == nullptr && _closeMarker.Get() != nullptr));
+    return lobby && (!lobby->isVisible() || settingsUp);
 }
 
 bool AutoplayDriver::Shoot(double now) {

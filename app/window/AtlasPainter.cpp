@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/window/DrawnTextures.h"
 #include "platform/math/Mathf.h"
 
 namespace Scorvale::Window {
@@ -371,15 +372,7 @@ bool AtlasPainter::DrawPicture(const UIDrawItem& item, std::size_t sprite, std::
 void AtlasPainter::EndFrame() {
     _wantedBefore.swap(_wanted);
     _wanted.clear();
-    for (std::size_t i = 0; i < _pictures.size();) {
-        if (_pictures[i].used) {
-            _pictures[i++].used = false;
-            continue;
-        }
-        SDL_DestroyTexture(_pictures[i].texture);
-        if (i + 1 < _pictures.size()) _pictures[i] = _pictures.back();
-        _pictures.pop_back();
-    }
+    ReleaseUndrawn(_pictures);
 }
 
 }  // namespace Scorvale::Window

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/window/DrawnTextures.h"
 #include "app/window/PrimitiveMeshes.h"
 #include "platform/render/LineDots.h"
 #include "app/window/UIPainter.h"
@@ -419,15 +420,7 @@ void FramePainter::Flush() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _tris.clear();
     // Layers not drawn this frame are let go.
-    for (std::size_t i = 0; i < _layers.size();) {
-        if (_layers[i].used) {
-            _layers[i++].used = false;
-            continue;
-        }
-        SDL_DestroyTexture(_layers[i].texture);
-        if (i + 1 < _layers.size()) _layers[i] = std::move(_layers.back());
-        _layers.pop_back();
-    }
+    ReleaseUndrawn(_layers);
 }
 
 void FramePainter::FlushTranslucent(std::size_t from, std::size_t to) {
