@@ -104,10 +104,14 @@ SDL_FPoint Corner(SDL_FPoint centre, float radius, int k) {
 }
 }  // namespace
 
-FramePainter::FramePainter(SDL_Renderer* renderer) : _renderer(renderer), _ui(std::make_unique<UIPainter>(renderer)) {}
+FramePainter::FramePainter(SDL_Renderer* renderer) : _renderer(renderer), _ui(std::make_unique<UIPainter>(renderer)) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 FramePainter::~FramePainter() {
     for (Layer& layer : _layers) SDL_DestroyTexture(layer.texture);
+    SDL_DestroyTexture(_kept.texture);
 }
 
 bool FramePainter::HasFont() const { return _ui->HasFont(); }
@@ -120,20 +124,20 @@ void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engi
         _ui->Paint(ui, *cover, width, height);
         return;
     }
-    const SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Engine::Camera::DefaultBackground());
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Engine::Camera::DefaultBackground());
+    clear.a = 255;
+    _tris.clear();
     if (scene.hasCamera) {
-        _tris.clear();
         AddMeshes(scene, width, height);
         // Painter's order: the farthest triangle first.
         std::stable_sort(_tris.begin(), _tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
         AddLines(scene, width, height);
         AddParticles(scene, width, height);
-        Flush();
     }
+    _vertices.clear();
+    _vertices.reserve(_tris.size() * 3);
+    for (const Tri& t : _tris) _vertices.insert(_vertices.end(), t.v.begin(), t.v.end());
+    DrawScene(clear, width, height);
     _ui->Paint(ui, 0, width, height);
 }
 
@@ -398,11 +402,49 @@ struct FramePainter::Group {
     bool layered = false;
 };
 
+void FramePainter::DrawScene(SDL_Color clear, int width, int height) {
+    const std::uint32_t background = std::uint32_t{clear.r} | std::uint32_t{clear.g} << 8 | std::uint32_t{clear.b} << 16;
+    const bool same = _software && _kept.width == width && _kept.height == height && _kept.clear == background &&
+                      SameVertices(_kept.vertices, _vertices.data(), _vertices.size());
+    if (!same) {
+        SDL_DestroyTexture(_kept.texture);
+        _kept.texture = nullptr;
+    } else if (!_kept.texture) {
+        // Drawn alike two frames running (a screen resting under a popup): drawn once more into a
+        // picture, which is copied for as long as nothing in the scene moves.
+        _kept.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (_kept.texture && SDL_SetRenderTarget(_renderer, _kept.texture) == 0) {
+            ClearAndFlush(clear);
+            SDL_SetRenderTarget(_renderer, target);
+        } else {
+            SDL_DestroyTexture(_kept.texture);
+            _kept.texture = nullptr;
+        }
+    }
+    if (_kept.texture) {
+        SDL_SetTextureBlendMode(_kept.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr);
+    } else {
+        ClearAndFlush(clear);
+    }
+    if (same) return;
+    _kept.vertices.swap(_vertices);
+    _kept.clear = background;
+    _kept.width = width;
+    _kept.height = height;
+}
+
+void FramePainter::ClearAndFlush(SDL_Color clear) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Flush();
+}
+
 void FramePainter::Flush() {
     if (_tris.empty()) return;
-    _vertices.clear();
-    _vertices.reserve(_tris.size() * 3);
-    for (const Tri& t : _tris) _vertices.insert(_vertices.end(), t.v.begin(), t.v.end());
     // SDL's software renderer blends a triangle through a surface of its own, several times the
     // work of copying it: runs of opaque triangles are drawn without blending (the same pixels),
     // and the front of a translucent mesh, whose triangles never overlap, is blended as one

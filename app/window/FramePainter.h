@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Color;
 struct SDL_FPoint;
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace Scorvale::Window {
 
@@ -48,6 +49,11 @@ private:
     void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
     void AddRing(SDL_FPoint centre, float outer, float inner, SDL_Color color);
     void AddParticles(const Engine::RenderList& scene, int width, int height);
+    // Clears to `clear` and draws `_vertices` (the triangles of `_tris`), or copies the picture
+    // of the same scene kept from the frames before (SDL's software renderer only: drawing it
+    // costs milliseconds there).
+    void DrawScene(SDL_Color clear, int width, int height);
+    void ClearAndFlush(SDL_Color clear);
     void Flush();
     // Draws the sorted triangles [from, to), all translucent.
     void FlushTranslucent(std::size_t from, std::size_t to);
@@ -65,6 +71,14 @@ private:
     std::vector<int> _groupOf;  // by mesh index: its group in the run being drawn, or -1
     std::vector<SDL_Vertex> _direct, _picture;
     std::vector<SDL_Vertex> _vertices;
+    bool _software = false;
+    // The scene drawn last frame; its picture once it was drawn alike two frames running.
+    struct KeptScene {
+        std::vector<SDL_Vertex> vertices;
+        std::uint32_t clear = 0;  // the background, packed
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+    } _kept;
     // The corners of the mesh being added: in the world, before the camera, on the target.
     std::vector<Engine::Vector3> _world, _view;
     std::vector<SDL_FPoint> _pixels;

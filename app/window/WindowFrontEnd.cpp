@@ -232,7 +232,7 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
             default: return;
         }
-        _app.GetRuntime().SetApplicationPaused(_minimised || _unfocused);
+        _app.SetApplicationPaused(_minimised || _unfocused);
     }
 
     void Paint() {
@@ -311,6 +311,13 @@ SpritePainting& Sprites() {
     static SpritePainting painting;
     return painting;
 }
+
+// SDL's software renderer draws into the window's surface, which SDL by default hands to the
+// screen through a texture of an accelerated renderer. Where there is no GPU that is Mesa's
+// software GL making a second copy of every frame on threads of its own (2-3 ms a frame at
+// 414x896, and CPU taken from the game); X's shared-memory images show the same pixels for a
+// fraction of that. Set before the surface exists; SDL_FRAMEBUFFER_ACCELERATION still decides.
+void PresentSoftwareDirectly() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
 }  // namespace
 
 void PrepareWindow() {
@@ -330,9 +337,12 @@ int RunWindow(GameApp& app) {
     if (!window) return RunHeadlessInstead(app, SDL_GetError());
     // An accelerated renderer when there is one (SDL_RENDER_DRIVER picks one by name), else
     // SDL's software renderer.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && SDL_strcasecmp(named, "software") == 0) PresentSoftwareDirectly();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
         Engine::Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "): drawing in software.");
+        PresentSoftwareDirectly();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {

@@ -198,11 +198,13 @@ void UIInput::Join(UIWidget& widget) {
     if (!Runtime::HasCurrent()) return;
     UIInput& in = Of(Runtime::Current());
     in._widgets.push_back(&widget);
+    ++in._widgetsVersion;
     in._orderStale = true;
 }
 void UIInput::Leave(UIWidget& widget) {
     if (UIInput* in = Existing()) {
         Drop(in->_widgets, &widget);
+        ++in->_widgetsVersion;
         in->_orderStale = true;
     }
 }
@@ -222,10 +224,15 @@ void UIInput::Layout(bool everything) {
     Order();
     // Callbacks below may enable or disable UI: walk copies, each entry checked before use.
     _widgetScratch = _widgets;
+    const std::uint64_t joined = _widgetsVersion;
     for (UIWidget* w : _widgetScratch)
-        if (std::find(_widgets.begin(), _widgets.end(), w) != _widgets.end() && w->IsAnchored() &&
-            w->UpdateAnchorsEachFrame())
-            w->UpdateAnchors();
+        if ((joined == _widgetsVersion || std::find(_widgets.begin(), _widgets.end(), w) != _widgets.end()) &&
+            w->IsAnchored() && w->UpdateAnchorsEachFrame()) {
+            if (everything)
+                w->UpdateAnchors();
+            else
+                w->UpdateAnchorsIfChanged();
+        }
     const bool reparented = Transform::HierarchyGeneration() != _laidOutHierarchy;
     const bool resized = Screen::Width() != _laidOutWidth || Screen::Height() != _laidOutHeight;
     _laidOutHierarchy = Transform::HierarchyGeneration();

@@ -13,7 +13,8 @@
 // only when something is waiting for its first layout or the screen changed size), visiting only
 // what registered with it: the UI components join while they are active and enabled (UIRoot,
 // Canvas, UIWidget) or wait for their first layout (RectTransform), so nothing scans the scene.
-//   - anchored widgets that update each frame: UIWidget::UpdateAnchors, in hierarchy order;
+//   - anchored widgets that update each frame: UIWidget::UpdateAnchorsIfChanged, in hierarchy
+//     order (UpdateLayouts: UIWidget::UpdateAnchors);
 //   - canvases: a whole Canvas::Layout when the canvas is new, its size changed or any object
 //     got a new parent since its last layout; otherwise only the rectangles enabled since.
 // A rectangle changed through its setters applies itself (and its branch) at once.
@@ -99,6 +100,7 @@ private:
     std::vector<UIRoot*> _roots;
     std::vector<Canvas*> _canvases, _topCanvases;
     std::vector<UIWidget*> _widgets;
+    std::uint64_t _widgetsVersion = 0;  // changes as widgets join or leave
     std::vector<RectTransform*> _newRects;
     std::vector<UIWidget*> _widgetScratch;
     std::vector<Canvas*> _canvasScratch;

@@ -3,11 +3,13 @@
 // that tie its four edges to other rectangles. A plain UIWidget draws nothing (it serves as a
 // container, a fade group or a touch area's shape); UISprite and UILabel draw.
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/content/FieldTable.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Rect.h"
+#include "platform/ui/TransformStamp.h"
 #include "platform/ui/UIDrawItem.h"
 #include "platform/ui/widgets/UIRect.h"
 #include "platform/math/Vector2.h"
@@ -16,6 +18,7 @@ namespace Engine {
 
 class SceneObject;
 class UIPanel;
+class UIRoot;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -83,11 +86,18 @@ public:
     //   point at its position.
     // The new size is each span rounded to the nearest integer (floor(span + 0.5)); the pivot
     // keeps its relative place between the edges. The widget's own scale is not considered.
-    void UpdateAnchors();
-    // The same; kept for callers that first reset cached anchor state (there is none).
+    void UpdateAnchors() { ApplyAnchors(false); }
+    // The same; kept for callers that first reset cached anchor state (UpdateAnchors always
+    // works the anchors out anew).
     void ResetAndUpdateAnchors() { UpdateAnchors(); }
-    // Anchored widgets are updated each frame by the UI input system (after LateUpdate) unless
-    // this is cleared.
+    // UpdateAnchors, unless nothing it reads changed since it last ran here, so that running it
+    // again could not move or size the widget: not the widget's own position, size, pivot or
+    // anchors, not the placement of its parent, of a target or of the root a target's
+    // rectangle comes from (their transforms and all above them), not a target's rectangle.
+    // Returns whether it worked the anchors out.
+    bool UpdateAnchorsIfChanged() { return ApplyAnchors(true); }
+    // Anchored widgets are updated each frame by the UI input system (after LateUpdate, through
+    // UpdateAnchorsIfChanged) unless this is cleared.
     [[nodiscard]] bool UpdateAnchorsEachFrame() const { return _updateEachFrame; }
     void SetUpdateAnchorsEachFrame(bool each) { _updateEachFrame = each; }
 
@@ -112,6 +122,33 @@ protected:
     void OnDisable() override;
 
 private:
+    bool ApplyAnchors(bool skipUnchanged);
+
+    // What the last anchor update read. `targets` holds one entry per rectangle it measured, in
+    // the order of the edges (left, right, bottom, top; a run of edges on one target measures
+    // it once).
+    struct AnchorMemo {
+        struct Target {
+            const SceneObject* object = nullptr;
+            int kind = 0;
+            Rect rect{};
+            const UIRoot* root = nullptr;
+            TransformStamp chain, rootChain;
+        };
+        // Only an update that wrote back what it read, or one whose four edges all have a
+        // target (so the widget's own place and size are not read), may be skipped next time.
+        bool valid = false;
+        Vector3 position{};
+        int width = 0, height = 0;
+        UIPivot pivot = UIPivot::Center;
+        const SceneObject* edgeTarget[4] = {};
+        float edgeRelative[4] = {};
+        int edgeAbsolute[4] = {};
+        TransformStamp parent;
+        std::vector<Target> targets;
+        int targetCount = 0;
+    };
+
     int _width = 100;
     int _height = 100;
     UIPivot _pivot = UIPivot::Center;
@@ -119,6 +156,7 @@ private:
     Color _color = Color::White();
     UIAnchor _left, _bottom, _right, _top;
     bool _updateEachFrame = true;
+    AnchorMemo _anchorMemo;
 };
 
 template <>

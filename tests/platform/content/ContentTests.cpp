@@ -213,6 +213,45 @@ const char* const kTwoPartTemplate = R"({"kind":"template","root":{
                    "items":[{"count":2,"link":{"ref":"lid"}}]}}],
     "children":[{"id":"lid","name":"Lid","components":[{"type":"TestOther","id":"o","fields":{"value":4}}]}]}})";
 
+// ---------------------------------------------------------------- the type registry
+
+// Lookups by name and by the exact dynamic class: a registered class's subclass that was never
+// registered is not found as its base (a clone must not make the base in its place).
+TEST_F(ContentTest, RegistryFindsByNameAndByExactClassOnly) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<EngineObject> object;
+        const char* expected;  // registered name, or nullptr
+    };
+    std::vector<Case> cases;
+    cases.push_back({"block", std::make_unique<Block>(), "TestBlock"});
+    cases.push_back({"other", std::make_unique<Other>(), "TestOther"});
+    cases.push_back({"static registrar", std::make_unique<Marker>(), "TestMarker"});
+    cases.push_back({"asset", std::make_unique<Settings>(), "TestSettings"});
+    cases.push_back({"unregistered base", std::make_unique<Unit>(), nullptr});
+    cases.push_back({"unregistered", std::make_unique<Unregistered>(), nullptr});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypeRegistry::Entry* byType = TypeRegistry::FindOf(*c.object);
+        if (!c.expected) {
+            EXPECT_EQ(byType, nullptr);
+            EXPECT_EQ(TypeRegistry::TypeNameOf(*c.object).find("Test"), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(byType, nullptr);
+        EXPECT_EQ(byType->name, c.expected);
+        EXPECT_EQ(TypeRegistry::Find(c.expected), byType);
+        EXPECT_EQ(TypeRegistry::TypeNameOf(*c.object), c.expected);
+        EXPECT_TRUE(byType->isInstance(*c.object));
+    }
+    // The name another class tried to take still belongs to its first owner.
+    EXPECT_EQ(TypeRegistry::Find("TestMarker")->type, std::type_index(typeid(Marker)));
+    EXPECT_EQ(TypeRegistry::Find("TestBlock")->kind, TypeRegistry::Kind::Component);
+    EXPECT_EQ(TypeRegistry::Find("TestSettings")->kind, TypeRegistry::Kind::Asset);
+    EXPECT_EQ(TypeRegistry::Find("Test"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find(""), nullptr);
+}
+
 // ---------------------------------------------------------------- templates and clones
 
 TEST_F(ContentTest, TemplateReferencesPointIntoEachOwnCopy) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
 };
 
 class UIToolkitTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         Screen::SetSize(828, 1792);
         rootObject = SceneObject::Create("UI Root");
@@ -141,6 +142,85 @@ TEST_F(UIToolkitTest, EdgesAnchorToAnotherWidgetsSidesInTheParentsSpace) {
     EXPECT_FLOAT_EQ(r.YMax(), 50 + 500);
     EXPECT_FLOAT_EQ(r.YMin(), 50 + 500 - 120);
 }
+
+// After a quiet spell the frame's pass leaves anchored widgets alone; any change to what their
+// anchors read must bring them up to date on the next frame, exactly as a full update would.
+struct QuietChange {
+    const char* name;
+    std::function<void(UIToolkitTest&, UIWidget& target, UIWidget& view, UIWidget& strip)> change;
+    friend void PrintTo(const QuietChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class UIAnchorQuietTest : public UIToolkitTest, public ::testing::WithParamInterface<QuietChange> {
+protected:
+    struct Placed {
+        Vector3 position;
+        int width, height;
+        bool operator==(const Placed&) const = default;
+    };
+    static Placed Of(const UIWidget& w) { return {w.GetTransform().LocalPosition(), w.Width(), w.Height()}; }
+};
+
+TEST_P(UIAnchorQuietTest, ChangeAfterQuietFramesIsFollowedAsByAFullUpdate) {
+    // A target widget under a moved holder; a view stretched over part of it on all four edges
+    // from under another parent; a strip tied to the target's sides only (its height and y free).
+    SceneObject* holder = SceneObject::Create("Holder", &rootObject->GetTransform());
+    holder->GetTransform().SetLocalPosition({-40, 30, 0});
+    UIWidget* target = Make("Target", 400, 300, {10, 20, 0}, holder);
+    SceneObject* frame = SceneObject::Create("Frame", &rootObject->GetTransform());
+    frame->GetTransform().SetLocalPosition({15, -25, 0});
+    UIWidget* view = Make("View", 1, 1, {}, frame);
+    view->SetAnchor(&target->GetSceneObject(), 0.25f, 3, 0.0f, -7, 0.75f, 5, 1.0f, 11);
+    UIWidget* strip = Make("Strip", 1, 40, {0, 70, 0}, frame);
+    strip->LeftAnchor() = {Handle<SceneObject>(&target->GetSceneObject()), 0.0f, 6};
+    strip->RightAnchor() = {Handle<SceneObject>(&target->GetSceneObject()), 1.0f, -6};
+    UIWidget* full = Make("Full", 1, 1);
+    full->SetAnchor(rootObject, -10, -10, 10, 10);
+    for (int i = 0; i < 3; ++i) runtime.Tick(1.0f / 60);
+    EXPECT_FALSE(view->UpdateAnchorsIfChanged());
+    EXPECT_FALSE(strip->UpdateAnchorsIfChanged());
+    EXPECT_FALSE(full->UpdateAnchorsIfChanged());
+
+    const Placed before[] = {Of(*view), Of(*strip), Of(*full)};
+    GetParam().change(*this, *target, *view, *strip);
+    runtime.Tick(1.0f / 60);
+    const Placed after[] = {Of(*view), Of(*strip), Of(*full)};
+    EXPECT_FALSE(after[0] == before[0] && after[1] == before[1] && after[2] == before[2]) << "the change moved nothing";
+    for (UIWidget* w : {view, strip, full}) w->UpdateAnchors();
+    EXPECT_EQ(Of(*view), after[0]);
+    EXPECT_EQ(Of(*strip), after[1]);
+    EXPECT_EQ(Of(*full), after[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UIAnchorQuietTest,
+    ::testing::Values(
+        QuietChange{"TargetMoves", [](auto&, UIWidget& t, auto&, auto&) { t.GetTransform().SetLocalPosition({60, -5, 0}); }},
+        QuietChange{"TargetResized", [](auto&, UIWidget& t, auto&, auto&) { t.SetWidth(520); }},
+        QuietChange{"TargetPivot", [](auto&, UIWidget& t, auto&, auto&) { t.SetPivot(UIPivot::BottomLeft); }},
+        QuietChange{"TargetsParentMoves",
+                    [](auto&, UIWidget& t, auto&, auto&) { t.GetTransform().Parent()->SetLocalPosition({0, 90, 0}); }},
+        QuietChange{"TargetsParentScaled",
+                    [](auto&, UIWidget& t, auto&, auto&) { t.GetTransform().Parent()->SetLocalScale({2, 2, 1}); }},
+        QuietChange{"OwnParentMoves",
+                    [](auto&, auto&, UIWidget& v, auto&) { v.GetTransform().Parent()->SetLocalPosition({-70, 5, 0}); }},
+        QuietChange{"TargetWidgetDisabled", [](auto&, UIWidget& t, auto&, auto&) { t.SetEnabled(false); }},
+        QuietChange{"AnchorOffsetEdited", [](auto&, auto&, UIWidget& v, UIWidget& s) {
+                        v.TopAnchor().absolute = 40;
+                        s.LeftAnchor().relative = 0.5f;
+                    }},
+        QuietChange{"OwnPlaceAndSizeEdited", [](auto&, auto&, UIWidget& v, UIWidget& s) {
+                        v.SetDimensions(3, 3);
+                        s.GetTransform().SetLocalPosition({0, -120, 0});
+                        s.SetWidth(2);
+                    }},
+        QuietChange{"OwnPivot", [](auto&, auto&, UIWidget& v, auto&) { v.SetPivot(UIPivot::TopRight); }},
+        QuietChange{"ScreenResized", [](auto&, auto&, auto&, auto&) { Screen::SetSize(1440, 2560); }},
+        QuietChange{"RootHeightAndPlace", [](UIToolkitTest& f, auto&, auto&, auto&) {
+                        f.root->SetActiveHeight(1000);
+                        f.rootObject->GetTransform().SetLocalPosition({5, 5, 0});
+                    }}),
+    [](const ::testing::TestParamInfo<QuietChange>& info) { return std::string(info.param.name); });
 
 TEST_F(UIToolkitTest, PivotPlacesTheRectangleAroundThePosition) {
     UIWidget* w = Make("W", 100, 40, {10, 20, 0});

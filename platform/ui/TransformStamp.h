@@ -1,0 +1,33 @@
+#pragma once
+// The versions of a transform and of every parent above it, taken at one moment. While Matches
+// holds, no local value and no parent on the chain was written since, so the transform's world
+// placement is what it was then. Versions change on every write, even of an equal value, so a
+// mismatch only means "may have moved". The stored pointers are compared, never followed: a
+// transform freed since cannot match, as a new transform never reuses a version.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+class TransformStamp {
+public:
+    // A null transform stamps the empty chain.
+    void Capture(const Transform* t) {
+        _links.clear();
+        for (const Transform* cur = t; cur; cur = cur->Parent()) _links.emplace_back(cur, cur->Version());
+    }
+    [[nodiscard]] bool Matches(const Transform* t) const {
+        std::size_t i = 0;
+        for (const Transform* cur = t; cur; cur = cur->Parent(), ++i)
+            if (i >= _links.size() || _links[i].first != cur || _links[i].second != cur->Version()) return false;
+        return i == _links.size();
+    }
+
+private:
+    std::vector<std::pair<const Transform*, std::uint64_t>> _links;
+};
+
+}  // namespace Engine
