@@ -1,7 +1,11 @@
 // One physics step of a full field (60 blocks inside walls, floor and ceiling) with 1, 30, 100
 // and 300 balls, through our physics layer and on bare Bullet built the same way, so the two do
 // the same work. Bounces lose a little energy in Bullet's solver, so a ball that slows down is
-// launched again (the same rule on both sides): every ball is in flight for the whole run.
+// launched again (the same rule on both sides): every ball is in flight for the whole run. Packed
+// balls that bounce off each other with full bounce can also gain energy, step after step, until
+// they cross the arena in one step and every ball's swept bounds meet every other's (at 300 balls,
+// thirty times the pairs of a sane flight, at speeds of thousands of km/s): a ball faster than
+// any fall in the arena gives is launched again too, so the figures are of balls in flight.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -52,6 +56,14 @@ constexpr float BallRadius = 0.08f;
 // Under this speed a ball is launched again, upwards, with a speed that depends on its index and
 // on how often it was launched before, so the balls do not fall into step with each other.
 constexpr float RelaunchBelow = 1.0f;
+// A fall from the ceiling to the floor after the fastest launch ends under 16 m/s.
+constexpr float RelaunchAbove = 20.0f;
+
+// Whether a ball moving at this velocity is launched again: too slow, or faster than flight.
+bool OutOfFlight(Vector3 velocity) {
+    const float speed = velocity.SqrMagnitude();
+    return speed < RelaunchBelow * RelaunchBelow || speed > RelaunchAbove * RelaunchAbove;
+}
 
 Vector3 Relaunch(std::size_t ball, int launches) {
     const auto k = static_cast<float>((ball * 7 + static_cast<std::size_t>(launches) * 3) % 11);
@@ -101,7 +113,7 @@ struct LayerScene {
     Runtime runtime;
     std::vector<Rigidbody*> balls;
     std::vector<int> launches;
-    std::int64_t slow = 0;  // ball steps that ended under the relaunch speed
+    std::int64_t relaunched = 0;  // ball steps that ended out of flight
 
     explicit LayerScene(const Field& field) {
         Physics::SetAutoSimulation(false);
@@ -129,9 +141,9 @@ struct LayerScene {
     void StepOnce() {
         Physics::MainScene().Simulate(Step);
         for (std::size_t i = 0; i < balls.size(); ++i)
-            if (balls[i]->Velocity().SqrMagnitude() < RelaunchBelow * RelaunchBelow) {
+            if (OutOfFlight(balls[i]->Velocity())) {
                 balls[i]->SetVelocity(Relaunch(i, launches[i]++));
-                ++slow;
+                ++relaunched;
             }
     }
     [[nodiscard]] Vector3 Position(std::size_t i) const { return balls[i]->GetSceneObject().GetTransform().Position(); }
@@ -232,7 +244,7 @@ struct BareScene {
             const btVector3& p = balls[i]->getWorldTransform().getOrigin();
             positions[i] = {p.x(), p.y(), p.z()};
             const btVector3& v = balls[i]->getLinearVelocity();
-            if (Vector3{v.x(), v.y(), v.z()}.SqrMagnitude() < RelaunchBelow * RelaunchBelow) {
+            if (OutOfFlight({v.x(), v.y(), v.z()})) {
                 const Vector3 launch = Relaunch(i, launches[i]++);
                 balls[i]->setLinearVelocity({launch.x, launch.y, 0});
             }
@@ -256,7 +268,7 @@ void PhysicsStep(benchmark::State& state) {
         layer.StepOnce();
         bare.StepOnce();
     }
-    layer.slow = 0;
+    layer.relaunched = 0;
     std::int64_t steps = 0;
     auto row = Bench::Compare(
         state, "physics step, " + std::to_string(count) + (count == 1 ? " ball" : " balls") + " / bare Bullet",
@@ -266,21 +278,22 @@ void PhysicsStep(benchmark::State& state) {
         },
         [&] { bare.StepOnce(); }, Bench::AtMost(1.10));
     // Both sides made the same calls, so they must stand at the same place, bit for bit; and the
-    // relaunch must have kept the balls moving (a ball slow after a step is launched at once, so
-    // the share of slow ball steps says how often that was needed).
+    // relaunch must have kept the balls in flight rarely touched (a ball out of flight after a
+    // step is launched at once, so the share of such ball steps says how often that was needed).
     const bool same = SamePositions(layer, bare);
-    const double slowShare = static_cast<double>(layer.slow) / static_cast<double>(steps * count);
-    state.counters["slow_share"] = slowShare;
+    const double relaunchShare = static_cast<double>(layer.relaunched) / static_cast<double>(steps * count);
+    state.counters["relaunch_share"] = relaunchShare;
+    state.counters["manifolds"] = bare.bullet.dispatcher.getNumManifolds();
     // Then with listeners: the contact walk must not allocate in a step like the others.
     const ListenedSteps listened = StepWithListeners(layer);
     state.counters["allocs_per_step"] = listened.allocationsPerStep;
     state.counters["contacts_heard"] = static_cast<double>(listened.heard);
     const bool quiet = listened.counted && listened.heard > 0 && listened.allocationsPerStep == 0;
     row.check = "bit-for-bit, in flight, no allocation";
-    row.checkPassed = same && slowShare < 0.05 && quiet;
+    row.checkPassed = same && relaunchShare < 0.05 && quiet;
     Bench::AddRow(row);
     if (!same) state.SkipWithError("not the same flight as bare Bullet");
-    else if (slowShare >= 0.05) state.SkipWithError("balls came to rest");
+    else if (relaunchShare >= 0.05) state.SkipWithError("balls did not stay in flight");
     else if (!row.checkPassed) state.SkipWithError("a step with listeners allocated");
 }
 

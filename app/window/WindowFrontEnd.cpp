@@ -232,7 +232,7 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
             default: return;
         }
-        _app.GetRuntime().SetApplicationPaused(_minimised || _unfocused);
+        _app.SetApplicationPaused(_minimised || _unfocused);
     }
 
     void Paint() {

@@ -91,6 +91,14 @@ private:
     bool _loop = false;
     std::vector<ClipTrack> _tracks;
     std::vector<std::vector<Quaternion>> _keyTurns;  // per track, per key: its rotation
+    // A track whose keys all hold one pose samples to one of two poses: the key's own at or
+    // beyond the ends, and the blend of the key with itself in between (bit for bit what reading
+    // between two equal keys gives, whatever the time).
+    struct Still {
+        bool still = false;
+        PartPose ends, inner;
+    };
+    std::vector<Still> _still;  // per track
     std::vector<ClipEvent> _events;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/SameBits.h"
 
 namespace Engine {
 
@@ -39,7 +40,10 @@ ClipState* ClipPlayer::Play(std::shared_ptr<const AnimationClip> clip, float fad
             _states.erase(it);
             break;
         }
-    if (!state) state = std::make_shared<ClipState>(std::move(clip));
+    if (!state) {
+        state = std::make_shared<ClipState>(std::move(clip));
+        state->_id = ++_nextStateId;
+    }
     if (state->_ended) {
         state->_time = 0;
         state->_eventsFrom = -1;
@@ -159,17 +163,28 @@ Transform* ClipPlayer::FindPart(const std::string& name) {
     return found;
 }
 
-void ClipPlayer::ApplyPose() {
-    // The parts in the order the states first name them, each with the weighted mix of its poses.
+bool ClipPlayer::Arrange() {
+    std::size_t weighted = 0;
+    bool same = true;
+    for (const auto& state : _states) {
+        if (state->_weight <= 0) continue;
+        // A clip given new tracks since (its asset reloaded) is arranged again.
+        same = same && weighted < _arranged.size() && _arranged[weighted] == state->_id &&
+               state->_arrangedTracks == state->_clip->Tracks().data() && state->_mixOf.size() == state->_clip->Tracks().size();
+        ++weighted;
+    }
+    if (same && weighted == _arranged.size()) return false;
+    _arranged.clear();
     _mixes.clear();
     for (const auto& state : _states) {
-        const float w = state->_weight;
-        if (w <= 0) continue;
+        if (state->_weight <= 0) continue;
+        _arranged.push_back(state->_id);
         const std::vector<ClipTrack>& tracks = state->_clip->Tracks();
         state->_parts.resize(tracks.size());
+        state->_mixOf.resize(tracks.size());
+        state->_arrangedTracks = tracks.data();
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const ClipTrack& track = tracks[i];
-            const PartPose pose = state->_clip->SampleTrack(i, state->_time);
             auto it = std::find_if(_mixes.begin(), _mixes.end(),
                                    [&](const PartMix& m) { return m.part == &track.part || *m.part == track.part; });
             if (it == _mixes.end()) {
@@ -178,7 +193,45 @@ void ClipPlayer::ApplyPose() {
                 added.found = &state->_parts[i];
                 it = _mixes.insert(it, added);
             }
-            PartMix& m = *it;
+            state->_mixOf[i] = static_cast<std::size_t>(it - _mixes.begin());
+        }
+    }
+    return true;
+}
+
+bool ClipPlayer::PoseHolds() const {
+    if (!_poseWhole) return false;
+    for (const auto& state : _states)
+        if (state->_weight > 0 && (!SameBits(state->_time, state->_posedTime) || !SameBits(state->_weight, state->_posedWeight)))
+            return false;
+    for (const PartMix& m : _mixes) {
+        const SceneObject* o = m.found->Get();
+        if (!o || &o->GetTransform() != m.posed || m.posed->Version() != m.posedVersion) return false;
+    }
+    return true;
+}
+
+void ClipPlayer::ApplyPose() {
+    // Reads the weighted states' times and weights and the parts' current local values; writes
+    // the parts' local position and rotation, each the weighted mix of the poses the states give
+    // it (in the order the states name it), topped up by its current value while the weights add
+    // up to less than 1. A write of the value already there is left out, so a figure at rest
+    // leaves its transforms untouched.
+    if (!Arrange() && PoseHolds()) return;
+    for (PartMix& m : _mixes) {
+        m.positionWeight = m.rotationWeight = 0;
+        m.position = Vector3{};
+        m.rotation = Quaternion::Identity();
+    }
+    for (const auto& state : _states) {
+        const float w = state->_weight;
+        if (w <= 0) continue;
+        state->_posedTime = state->_time;
+        state->_posedWeight = w;
+        const std::size_t tracks = state->_clip->Tracks().size();
+        for (std::size_t i = 0; i < tracks; ++i) {
+            const PartPose pose = state->_clip->SampleTrack(i, state->_time);
+            PartMix& m = _mixes[state->_mixOf[i]];
             if (pose.hasPosition) {
                 m.position = m.position + pose.position * w;
                 m.positionWeight += w;
@@ -188,7 +241,8 @@ void ClipPlayer::ApplyPose() {
             m.rotationWeight += w;
         }
     }
-    for (const PartMix& m : _mixes) {
+    _poseWhole = true;
+    for (PartMix& m : _mixes) {
         // The state keeps the part it was given; a part gone since is looked up again.
         Transform* t = nullptr;
         if (SceneObject* o = m.found->Get()) {
@@ -196,17 +250,24 @@ void ClipPlayer::ApplyPose() {
         } else if ((t = FindPart(*m.part))) {
             *m.found = Handle<SceneObject>(&t->GetSceneObject());
         }
-        if (!t) continue;
+        m.posed = t;
+        if (!t) {
+            _poseWhole = false;  // the part may come later
+            continue;
+        }
         if (m.positionWeight > 0) {
             Vector3 p = m.position * (1.0f / std::max(m.positionWeight, 1.0f));
             if (m.positionWeight < 1) p = p + t->LocalPosition() * (1 - m.positionWeight);
-            t->SetLocalPosition(p);
+            if (!SameBits(p, t->LocalPosition())) t->SetLocalPosition(p);
         }
         if (m.rotationWeight > 0) {
             const Quaternion q = m.rotationWeight < 1 ? Quaternion::Slerp(t->LocalRotation(), m.rotation, m.rotationWeight)
                                                       : m.rotation;
-            t->SetLocalRotation(q);
+            if (!SameBits(q, t->LocalRotation())) t->SetLocalRotation(q);
         }
+        if ((m.positionWeight > 0 && m.positionWeight < 1) || (m.rotationWeight > 0 && m.rotationWeight < 1))
+            _poseWhole = false;
+        m.posedVersion = t->Version();
     }
 }
 

@@ -62,6 +62,10 @@ private:
     bool _stopping = false;
     OneShot<> _onEnd;
     std::vector<Handle<SceneObject>> _parts;  // per track, the part it posed
+    std::uint64_t _id = 0;  // the player's number for it, never reused there
+    std::vector<std::size_t> _mixOf;  // per track, its part's place in the player's mix
+    const ClipTrack* _arrangedTracks = nullptr;  // the clip's tracks _mixOf was made for
+    float _posedTime = 0, _posedWeight = 0;  // as the last pose read them
 };
 
 class ClipPlayer : public Component {
@@ -95,8 +99,16 @@ private:
     void ApplyPose();
     Transform* FindPart(const std::string& name);
 
+    // Which parts the weighted states pose, and where each track's pose goes, worked out again
+    // only when the weighted states change; false when they did not.
+    bool Arrange();
+    // Whether the last pose would come out again as it stands on the parts: the same states at the
+    // same times and weights, every part fully posed by them and not written since.
+    [[nodiscard]] bool PoseHolds() const;
+
     std::vector<std::shared_ptr<ClipState>> _states;  // the last is the current one
     std::uint64_t _serial = 0;  // counts plays and stops, so a callout can tell it was overtaken
+    std::uint64_t _nextStateId = 0;
     std::unordered_map<std::string, Handle<SceneObject>> _parts;
     struct PartMix {
         const std::string* part = nullptr;
@@ -104,8 +116,12 @@ private:
         float positionWeight = 0, rotationWeight = 0;
         Vector3 position;
         Quaternion rotation = Quaternion::Identity();
+        const Transform* posed = nullptr;  // the part the last pose reached, and its version after
+        std::uint64_t posedVersion = 0;
     };
-    std::vector<PartMix> _mixes;  // ApplyPose's, kept for its room
+    std::vector<PartMix> _mixes;  // one per part, in the order the weighted states first name them
+    std::vector<std::uint64_t> _arranged;  // the ids of the weighted states _mixes was made for
+    bool _poseWhole = false;  // the last pose reached every part and owed nothing to what it found
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include "app/window/OffscreenRenderer.h"
@@ -261,6 +262,48 @@ TEST_P(OffscreenScene, TranslucentRoundMeshesBlendOverEachOtherAndFollowTheirMes
     target.Paint(RenderScene::CollectMain());
     EXPECT_EQ(HueOf(at({-1.3f, 0.3f, 0})), Hue::Red);
     EXPECT_GT(at({-0.6f, 2.5f, 0}).b, 40);
+}
+
+// The largest difference of one channel between two pictures of the same size.
+int LargestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+// A scene drawn alike frame after frame is kept as a picture, in whole or in part: every frame
+// must show what drawing it from nothing shows, while it rests and after each change.
+TEST_P(OffscreenScene, ASceneKeptFromFrameToFrameShowsWhatDrawingItAfreshShows) {
+    Add({0, 0, 4}, PrimitiveMesh::Box, Color::Red(), {6, 6, 1});
+    Add({-0.6f, 0, 0}, PrimitiveMesh::Sphere, Color{0, 0, 1, 0.4f}, {2, 2, 0.2f});
+    MeshRenderer* small = Add({1.5f, 2.5f, -1}, PrimitiveMesh::Box, Color::Green(), {0.5f, 0.5f, 0.5f});
+    MeshRenderer* extra = Add({-1.5f, -2.5f, -1}, PrimitiveMesh::Cylinder, Color{1, 1, 0, 0.7f}, {0.6f, 0.6f, 0.6f});
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, -1, -2}, {2, -1, -2}});
+    line->SetWidth(0.2f);
+    line->SetColor(Color{1, 1, 1, 0.8f});
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"second frame, alike", [] {}},
+        {"third frame, alike", [] {}},
+        {"a small box moved", [&] { small->GetTransform().SetPosition({1.2f, 2.2f, -1}); }},
+        {"at rest again", [] {}},
+        {"the line moved", [&] { line->SetPositions({{-2, 1, -2}, {2, 1.5f, -2}}); }},
+        {"the translucent mesh turned", [&] { extra->GetTransform().SetEulerAngles({30, 40, 0}); }},
+        {"a mesh gone", [&] { extra->GetSceneObject().SetActive(false); }},
+        {"at rest without it", [] {}},
+        {"the background changed", [&] { camera->SetBackgroundColor(Color{0.2f, 0.3f, 0.1f, 1}); }},
+        {"at rest on it", [] {}},
+        {"the camera moved", [&] { camera->GetTransform().SetPosition({0.3f, 0, -10}); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        target.Paint(RenderScene::CollectMain());
+        OffscreenRenderer fresh(W, H);
+        fresh.Paint(RenderScene::CollectMain());
+        EXPECT_LE(LargestDifference(target.Pixels(), fresh.Pixels()), 2) << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, OffscreenScene, ::testing::Values(false, true),

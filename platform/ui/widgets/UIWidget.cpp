@@ -1,12 +1,11 @@
 #include "platform/ui/widgets/UIWidget.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/SceneObject.h"
+#include "platform/math/SameBits.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/widgets/UIPanel.h"
@@ -50,13 +49,6 @@ Rect TargetRectIn(const SceneObject& target, const TargetMeasure& m, const Trans
     Matrix4x4 m4 = target.GetTransform().LocalToWorldMatrix();
     if (parent) m4 = parent->WorldToLocalMatrix() * m4;
     return UIGeometry::Bounds(m4, TargetLocalRect(target, m));
-}
-
-// Equal to the bit, so that a skipped update is one that would have written the same values.
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-bool Same(const Rect& a, const Rect& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
 }
 
 }  // namespace
@@ -141,16 +133,16 @@ bool UIWidget::ApplyAnchors(bool skipUnchanged) {
             probes[probeCount++] = {target, Measure(*target)};
 
     AnchorMemo& memo = _anchorMemo;
-    if (skipUnchanged && memo.valid && Same(memo.position, pos) && memo.width == _width && memo.height == _height &&
+    if (skipUnchanged && memo.valid && SameBits(memo.position, pos) && memo.width == _width && memo.height == _height &&
         memo.pivot == _pivot && memo.targetCount == probeCount && memo.parent.Matches(parent)) {
         bool same = true;
         for (int i = 0; same && i < 4; ++i)
-            same = memo.edgeTarget[i] == targets[i] && Same(memo.edgeRelative[i], anchors[i]->relative) &&
+            same = memo.edgeTarget[i] == targets[i] && SameBits(memo.edgeRelative[i], anchors[i]->relative) &&
                    memo.edgeAbsolute[i] == anchors[i]->absolute;
         for (int i = 0; same && i < probeCount; ++i) {
             const AnchorMemo::Target& m = memo.targets[static_cast<std::size_t>(i)];
             const TargetMeasure& now = probes[i].measure;
-            same = m.object == probes[i].object && m.kind == now.kind && Same(m.rect, now.rect) && m.root == now.root &&
+            same = m.object == probes[i].object && m.kind == now.kind && SameBits(m.rect, now.rect) && m.root == now.root &&
                    m.chain.Matches(&probes[i].object->GetTransform()) &&
                    (!now.root || m.rootChain.Matches(&now.root->GetTransform()));
         }
@@ -207,7 +199,7 @@ bool UIWidget::ApplyAnchors(bool skipUnchanged) {
     memo.pivot = _pivot;
     // With an edge free the widget's own place and size are read: a second update from what this
     // one wrote could still move it, unless this one changed nothing.
-    memo.valid = everyEdge || (Same(placed, pos) && _width == oldWidth && _height == oldHeight);
+    memo.valid = everyEdge || (SameBits(placed, pos) && _width == oldWidth && _height == oldHeight);
     return true;
 }
 

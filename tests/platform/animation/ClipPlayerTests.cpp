@@ -146,20 +146,95 @@ TEST_F(ClipPlayerTest, APartReplacedWhilePlayingIsPosedFromTheNextFrame) {
     EXPECT_NEAR(ArmX(), 0.5f + 1.0f / 60, 1e-4f);
 }
 
+// A held pose is not written again while nothing changes, yet everything that could change it
+// still reaches the part on the next frame.
+TEST_F(ClipPlayerTest, APoseAtRestLeavesThePartAloneUntilSomethingChangesIt) {
+    auto clip = MakeClip(1.0f, false, {});
+    ClipState* state = player->Play(clip);
+    player->Advance(2.0f);
+    ASSERT_TRUE(state->Ended());
+    const std::uint64_t rested = arm->GetTransform().Version();
+    player->Advance(0.1f);
+    player->Advance(0.1f);
+    EXPECT_EQ(arm->GetTransform().Version(), rested) << "an ended clip wrote its held pose again";
+    EXPECT_NEAR(ArmX(), 1.0f, 1e-6f);
+
+    arm->GetTransform().SetLocalPosition({5, 0, 0});  // moved by someone else: the held pose wins
+    player->Advance(0.1f);
+    EXPECT_NEAR(ArmX(), 1.0f, 1e-6f);
+
+    state = player->Play(clip);  // restarted after holding still
+    player->Advance(0.25f);
+    EXPECT_NEAR(ArmX(), 0.25f, 1e-6f);
+
+    state->SetSpeed(0);  // held mid-way, then moved by hand
+    player->Advance(0.1f);
+    const std::uint64_t held = arm->GetTransform().Version();
+    player->Advance(0.1f);
+    EXPECT_EQ(arm->GetTransform().Version(), held);
+    state->SetTime(0.5f);
+    player->Advance(0.1f);
+    EXPECT_NEAR(ArmX(), 0.5f, 1e-6f);
+
+    Destroy(arm);  // the part replaced while at rest
+    runtime.RunFrames(1);
+    arm = SceneObject::Create("Arm");
+    arm->GetTransform().SetParent(&root->GetTransform(), false);
+    player->Advance(0.1f);
+    EXPECT_NEAR(ArmX(), 0.5f, 1e-6f);
+}
+
+TEST_F(ClipPlayerTest, AFadeFromAPoseAtRestMixesFromTheHeldPose) {
+    auto strike = MakeClip(1.0f, false, {});
+    auto back = std::make_shared<AnimationClip>();
+    ClipTrack still;
+    still.part = "Arm";
+    still.keys = {{0, {-1, 0, 0}, {0, 0, 0}}, {1, {-1, 0, 0}, {0, 0, 0}}};
+    back->SetTracks({still});
+    player->Play(strike);
+    player->Advance(2.0f);
+    player->Advance(0.1f);  // at rest at x 1
+    player->Play(back, 0.5f);
+    player->Advance(0.25f);  // back weighs 0.5, the ended strike 1 as it fades out
+    EXPECT_NEAR(ArmX(), (1.0f * 0.5f + -1.0f * 0.5f) / 1.0f, 1e-5f);
+    player->Advance(0.5f);
+    EXPECT_NEAR(ArmX(), -1.0f, 1e-6f);
+    const std::uint64_t rested = arm->GetTransform().Version();
+    player->Advance(0.3f);  // a still track in a running clip poses nothing new
+    EXPECT_EQ(arm->GetTransform().Version(), rested);
+}
+
 // A clip's own tracks are read with the keys' turns worked out once: the same pose, bit for bit.
+// (Tracks whose keys all hold one pose, negative zeros included, are read from that pose.)
 TEST(AnimationClip, SamplingItsOwnTrackGivesThePoseOfTheKeys) {
     AnimationClip clip;
-    ClipTrack track;
-    track.part = "Arm";
-    track.keys = {{0.5f, {1, 2, 3}, {10, 20, 30}}, {0, {0, 0, 0}, {0, 0, 0}}, {1, {-1, 0, 2}, {-80, 5, 170}}};
-    clip.SetTracks({track});
-    const ClipTrack& sorted = clip.Tracks().front();
-    for (const float time : {-1.0f, 0.0f, 0.1f, 0.5f, 0.77f, 1.0f, 3.0f}) {
-        const PartPose own = clip.SampleTrack(0, time);
-        const PartPose keys = AnimationClip::Sample(sorted, time);
-        EXPECT_EQ(own.hasPosition, keys.hasPosition);
-        EXPECT_EQ(0, std::memcmp(&own.position, &keys.position, sizeof own.position)) << time;
-        EXPECT_EQ(0, std::memcmp(&own.rotation, &keys.rotation, sizeof own.rotation)) << time;
+    ClipTrack moving;
+    moving.part = "Arm";
+    moving.keys = {{0.5f, {1, 2, 3}, {10, 20, 30}}, {0, {0, 0, 0}, {0, 0, 0}}, {1, {-1, 0, 2}, {-80, 5, 170}}};
+    ClipTrack still;
+    still.part = "Head";
+    still.position = false;
+    still.keys = {{0, {-0.0f, 0.62f, 0}, {0, -0.0f, 4}}, {0.5f, {-0.0f, 0.62f, 0}, {0, -0.0f, 4}},
+                  {1, {-0.0f, 0.62f, 0}, {0, -0.0f, 4}}};
+    ClipTrack stillTurned = still;
+    stillTurned.part = "Torso";
+    for (ClipKey& k : stillTurned.keys) k.rotation = {-33, 170, -95};
+    ClipTrack oneKey;
+    oneKey.part = "Leg";
+    oneKey.keys = {{0.3f, {0, -1, 0}, {0, 0, 55}}};
+    ClipTrack sameTime = moving;  // two keys at one moment
+    sameTime.part = "Hips";
+    sameTime.keys = {{0.5f, {1, 1, 1}, {5, 5, 5}}, {0.5f, {1, 1, 1}, {5, 5, 5}}};
+    clip.SetTracks({moving, still, stillTurned, oneKey, sameTime});
+    for (std::size_t t = 0; t < clip.Tracks().size(); ++t) {
+        const ClipTrack& sorted = clip.Tracks()[t];
+        for (const float time : {-1.0f, 0.0f, 0.1f, 0.3f, 0.5f, 0.77f, 1.0f, 3.0f}) {
+            const PartPose own = clip.SampleTrack(t, time);
+            const PartPose keys = AnimationClip::Sample(sorted, time);
+            EXPECT_EQ(own.hasPosition, keys.hasPosition);
+            EXPECT_EQ(0, std::memcmp(&own.position, &keys.position, sizeof own.position)) << sorted.part << " " << time;
+            EXPECT_EQ(0, std::memcmp(&own.rotation, &keys.rotation, sizeof own.rotation)) << sorted.part << " " << time;
+        }
     }
 }
 
