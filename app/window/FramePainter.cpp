@@ -116,6 +116,8 @@ FramePainter::~FramePainter() {
 
 bool FramePainter::HasFont() const { return _ui->HasFont(); }
 
+void FramePainter::SetSurface(SDL_Surface* surface) { _ui->SetSurface(_software ? surface : nullptr); }
+
 void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width,
                          int height) {
     // Under a full-screen opaque cover (the transition between screens) nothing else shows.
