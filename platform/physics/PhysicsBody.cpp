@@ -106,7 +106,7 @@ void PhysicsBody::ReadPose(Vector3& position, Quaternion& rotation) const {
 }
 
 int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
-    int bits = (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
+    int bits = Ours | (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
     if (b.trigger) bits |= Trigger;
     if (b.ReportedRigidbody()) bits |= Reported;
     return bits;
@@ -114,9 +114,7 @@ int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
 
 void PhysicsBody::AddToWorld() {
     if (inWorld || !collisionObject || !world) return;
-    collisionObject->setUserIndex(FilterBits::Of(*this));
-    // Every pair reaches the filter, which decides by kind and layer.
-    const int group = btBroadphaseProxy::DefaultFilter;
+    const int group = FilterBits::Of(*this);
     const int mask = btBroadphaseProxy::AllFilter;
     if (btRigidBody* body = RigidBody())
         world->world.addRigidBody(body, group, mask);
