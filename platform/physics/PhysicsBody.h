@@ -22,8 +22,9 @@ namespace Engine::Detail {
 struct PhysicsWorld;
 
 // The local values of a transform and all its parents, to see cheaply whether a world pose may
-// have changed without computing it. Versions decide first; only a link whose transform was
-// written is compared by value, so writing an equal value still matches.
+// have changed without computing it. Every link is watched (Transform::Watch), so while no watched
+// transform was written the chain matches at once; then versions decide, and only a link whose
+// transform was written is compared by value, so writing an equal value still matches.
 class TransformChain {
 public:
     // Refreshes the versions of links found unchanged by value.
@@ -45,7 +46,7 @@ private:
         Vector3 scale;
     };
     std::vector<Link> _links;
-    std::uint64_t _generation = 0;  // Transform::Generation when last found or made current
+    std::uint64_t _generation = 0;  // Transform::WatchedGeneration when last found or made current
 };
 
 enum class BodyMotion { Static, Kinematic, Dynamic };

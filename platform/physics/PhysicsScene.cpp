@@ -181,7 +181,7 @@ void PhysicsWorld::Step(float seconds) {
             b->AddToWorld();
         }
     }
-    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::Generation();
+    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::WatchedGeneration();
     quietGeneration = 0;
     // While nothing moved, no body came, went or was rebuilt and no layer changed, a static body
     // has nothing to pick up: only the moving ones are looked at.
@@ -198,11 +198,11 @@ void PhysicsWorld::Step(float seconds) {
     }
     _syncedBodies = bodiesVersion;
     _syncedLayers = SceneObject::LayerGeneration();
-    const std::uint64_t synced = Transform::Generation();
+    const std::uint64_t synced = Transform::WatchedGeneration();
     world.stepSimulation(seconds, 0, seconds);
-    const bool current = Transform::Generation() == synced;
+    const bool current = Transform::WatchedGeneration() == synced;
     for (PhysicsBody* b : _moving) b->WriteBack();
-    if (current && WriteBackIsolated()) quietGeneration = Transform::Generation();
+    if (current && WriteBackIsolated()) quietGeneration = Transform::WatchedGeneration();
     CollectTouches();
     Dispatch();
 }
