@@ -19,7 +19,8 @@ public:
     // Reads the stored keys over the given record's current values; returns it.
     static SaveBox& Load(SaveBox& saveBox);
     // Stores every field, then flushes the store to disk. False when the flush failed (the store
-    // has logged why; the values stay in memory and go out with the next successful flush).
+    // has logged why; the values stay in memory and go out with the next successful flush). A
+    // write-behind store writes later and reports failures by its Flush instead.
     static bool Write(const SaveBox& saveBox);
 };
 

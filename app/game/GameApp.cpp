@@ -83,6 +83,9 @@ bool GameApp::Start() {
         }
     }
     _services->prefs = Engine::PrefsStore::OpenFile(dataDir / "prefs.json");
+    // Every coin that arrives saves: the disk syncs go to the store's writer thread, off the
+    // frame. Shutdown and a pause wait for it, so only a crash can lose the last save.
+    _services->prefs->SetWriteBehind(true);
     Engine::Prefs::SetCurrent(_services->prefs.get());
     // The player record is whole on disk from the first run on: what is stored is read and
     // written back as it was, and a key that is missing (or unreadable) gets its default.
@@ -192,7 +195,16 @@ void GameApp::Shutdown() {
     _stopped = true;
     // The digest covers the store as it is saved now.
     if (_options.digest && _started) std::printf("%s\n", DigestLine().c_str());
-    if (_services->prefs) _services->prefs->Save();
+    if (_services->prefs) {
+        _services->prefs->Save();
+        _services->prefs->Flush();
+    }
+}
+
+void GameApp::SetApplicationPaused(bool paused) {
+    _runtime->SetApplicationPaused(paused);
+    // An app in the background may be ended without notice: what was saved reaches the disk now.
+    if (paused && _services->prefs) _services->prefs->Flush();
 }
 
 }  // namespace Scorvale::App

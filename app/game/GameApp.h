@@ -30,6 +30,9 @@ public:
     // Saves what must survive the process (preferences); with --digest, first prints the digest
     // line of the final state on stdout.
     void Shutdown();
+    // The application went to the background or came back (the runtime passes it on); going to
+    // the background also waits until every save is on disk.
+    void SetApplicationPaused(bool paused);
     // With --autoplay, queues the self-playing side's pointer events; front ends call it before
     // each frame.
     void BeforeFrame();

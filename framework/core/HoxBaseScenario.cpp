@@ -56,6 +56,7 @@ ISystem* HoxBaseScenario::Add(ISystem* system, std::int32_t priority) {
         return system;
     }
     Insert(_systems, system, priority);
+    _listVersion = NextListVersion();
     InsertPhase(_initializeSystems, system, priority);
     InsertPhase(_deinitializeSystems, system, priority);
     InsertPhase(_disableSystems, system, priority);
@@ -76,6 +77,7 @@ ISystem* HoxBaseScenario::Remove(ISystem* system) {
     }
     const void* identity = Identity(system);
     ErasePhase(_systems, identity);
+    _listVersion = NextListVersion();
     ErasePhase(_initializeSystems, identity);
     ErasePhase(_deinitializeSystems, identity);
     ErasePhase(_disableSystems, identity);

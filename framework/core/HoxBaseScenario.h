@@ -14,6 +14,7 @@
 // Ownership: a system built by Add<T>() belongs to the scenario and lives as long as the scenario
 // (also after Remove, so the pointer Remove returns stays valid). A system passed to Add(system)
 // stays owned by its caller, who must keep it alive while it is listed.
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -80,9 +81,22 @@ public:
     // The first listed system that is a T: lowest priority, then earliest added; null when none.
     template <class T>
     T* Get() const {
+        // Per-frame code asks for the same systems every frame: the answer is kept until the list
+        // changes (each change, in any scenario, gives a version never used before).
+        struct Kept {
+            std::uint64_t version = 0;
+            T* found = nullptr;
+        };
+        thread_local Kept kept;
+        if (kept.version == _listVersion) return kept.found;
+        T* found = nullptr;
         for (const auto& pair : _systems)
-            if (auto* t = dynamic_cast<T*>(pair.System)) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(pair.System)) {
+                found = t;
+                break;
+            }
+        kept = {_listVersion, found};
+        return found;
     }
 
     void Lock() { ++_lockCount; }
@@ -120,10 +134,15 @@ private:
         PendingChange change;
     };
     void ApplyPending();
+    static std::uint64_t NextListVersion() {
+        static std::atomic<std::uint64_t> versions{0};
+        return ++versions;
+    }
 
     std::int32_t _lockCount = 0;
     bool _enabled = true;
     std::vector<HoxPriorityPair<ISystem>> _systems;
+    std::uint64_t _listVersion = NextListVersion();  // changes with _systems
     std::vector<HoxPriorityPair<IInitializeSystem>> _initializeSystems;
     std::vector<HoxPriorityPair<IDeinitializeSystem>> _deinitializeSystems;
     std::vector<HoxPriorityPair<IExecuteSystem>> _executeSystems;

@@ -1,11 +1,10 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/math/Mathf.h"
+#include "platform/math/SameBits.h"
 
 namespace Engine {
 
@@ -43,9 +42,6 @@ PartPose SampleKeys(const ClipTrack& track, float time, Turn turn) {
     return pose;
 }
 
-bool Equal(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool Equal(Vector3 a, Vector3 b) { return Equal(a.x, b.x) && Equal(a.y, b.y) && Equal(a.z, b.z); }
-bool Equal(Quaternion a, Quaternion b) { return Equal(a.x, b.x) && Equal(a.y, b.y) && Equal(a.z, b.z) && Equal(a.w, b.w); }
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Whether every key holds the same pose, to the bit, and reading between two of them gives one
@@ -56,7 +52,7 @@ bool IsStill(const ClipTrack& track, const std::vector<Quaternion>& turns) {
     const ClipKey& first = track.keys.front();
     if (!Finite(first.position) || Quaternion::Dot(turns.front(), turns.front()) <= 0.9995f) return false;
     for (std::size_t k = 1; k < track.keys.size(); ++k)
-        if (!Equal(track.keys[k].position, first.position) || !Equal(turns[k], turns.front())) return false;
+        if (!SameBits(track.keys[k].position, first.position) || !SameBits(turns[k], turns.front())) return false;
     return true;
 }
 

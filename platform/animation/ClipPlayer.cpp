@@ -1,24 +1,17 @@
 #include "platform/animation/ClipPlayer.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/SameBits.h"
 
 namespace Engine {
 
 namespace {
 // Stops a runaway loop when a looped clip is very short against a long step.
 constexpr int MAX_PASSES_PER_STEP = 16;
-
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
-bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
 
 Transform* FindByName(Transform& root, const std::string& name) {
     for (int i = 0; i < root.ChildCount(); ++i) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <utility>
 
 #include "platform/content/FileText.h"
@@ -374,6 +375,52 @@ bool ParseEntries(const Json& doc, PrefsEntries& out, std::string& error, std::v
     return true;
 }
 
+// The atomic, durable save of one text over the file at path; false with the error logged.
+bool WriteAtomically(const fs::path& path, const std::string& text) {
+    const fs::path folder = FolderOf(path);
+    std::string folderError;
+    if (!CreateFolder(folder, folderError)) {
+        Log::Error("Prefs: could not save " + Quoted(path) + " (" + folderError + ")");
+        return false;
+    }
+    // A name of its own: a writer never truncates a file another writer is filling.
+    std::string tempName = path.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    const fs::path temp = tempName;
+    auto fail = [&](const std::string& step, int error) {
+        if (fd >= 0) {
+            ::unlink(temp.c_str());
+        }
+        Log::Error("Prefs: could not save " + Quoted(path) + " (" + step + ": " + ErrnoText(error) +
+                   "); the previous file is unchanged");
+        return false;
+    };
+    if (fd < 0) {
+        return fail("cannot create a temporary file in " + Quoted(folder), errno);
+    }
+    if (!WriteAll(fd, text)) {
+        const int error = errno;
+        ::close(fd);
+        return fail("cannot write " + temp.string(), error);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail("cannot flush " + temp.string(), error);
+    }
+    if (::close(fd) != 0) {
+        return fail("cannot close " + temp.string(), errno);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        return fail("cannot replace the file", errno);
+    }
+    // Make the rename itself durable; the new file is already complete either way.
+    if (!SyncFolder(folder)) {
+        Log::Warning("Prefs: saved " + Quoted(path) + " but could not flush its folder: " + ErrnoText(errno));
+    }
+    return true;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore() = default;
@@ -381,6 +428,8 @@ PrefsStore::PrefsStore() = default;
 PrefsStore::PrefsStore(fs::path path) : _path(std::move(path)) {}
 
 PrefsStore::~PrefsStore() {
+    // The folder stays locked until the writer is done with it.
+    StopWriter();
     if (_lockFd >= 0) {
         ::close(_lockFd);
     }
@@ -544,51 +593,86 @@ bool PrefsStore::Save() {
             Log::Error("Prefs: not saving " + Quoted(_path) +
                        ": another instance of the game is using its folder; changes of this run are not kept");
         }
+        Finished(false);
         return false;
     }
-    const std::string text = WriteText(_entries);
-    const fs::path folder = FolderOf(_path);
-    std::string folderError;
-    if (!CreateFolder(folder, folderError)) {
-        Log::Error("Prefs: could not save " + Quoted(_path) + " (" + folderError + ")");
-        return false;
-    }
-    // A name of its own: a writer never truncates a file another writer is filling.
-    std::string tempName = _path.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-    const fs::path temp = tempName;
-    auto fail = [&](const std::string& step, int error) {
-        if (fd >= 0) {
-            ::unlink(temp.c_str());
+    if (_writeBehind) {
+        if (!_writer.joinable()) {
+            try {
+                _writer = std::thread([this] { RunWriter(); });
+            } catch (const std::system_error& e) {
+                Log::Warning(std::string("Prefs: cannot start the writer thread (") + e.what() +
+                             "); saving on the caller's thread");
+                _writeBehind = false;
+            }
         }
-        Log::Error("Prefs: could not save " + Quoted(_path) + " (" + step + ": " + ErrnoText(error) +
-                   "); the previous file is unchanged");
-        return false;
-    };
-    if (fd < 0) {
-        return fail("cannot create a temporary file in " + Quoted(folder), errno);
+        if (_writeBehind) {
+            // Handed over under _mutex: copies reach the writer in the order they were taken.
+            const std::lock_guard saveLock(_saveMutex);
+            _waiting = _entries;
+            _saveChanged.notify_all();
+            return true;
+        }
     }
-    if (!WriteAll(fd, text)) {
-        const int error = errno;
-        ::close(fd);
-        return fail("cannot write " + temp.string(), error);
+    const bool ok = WriteAtomically(_path, WriteText(_entries));
+    Finished(ok);
+    return ok;
+}
+
+void PrefsStore::Finished(bool ok) {
+    const std::lock_guard saveLock(_saveMutex);
+    _lastSaveOk = ok;
+}
+
+void PrefsStore::RunWriter() {
+    std::unique_lock lock(_saveMutex);
+    for (;;) {
+        _saveChanged.wait(lock, [this] { return _waiting.has_value() || _stopWriter; });
+        if (!_waiting) {
+            return;  // stopped with nothing left to write
+        }
+        PrefsEntries entries = std::move(*_waiting);
+        _waiting.reset();
+        _writing = true;
+        lock.unlock();
+        const bool ok = WriteAtomically(_path, WriteText(entries));
+        lock.lock();
+        _writing = false;
+        _lastSaveOk = ok;
+        _saveChanged.notify_all();
     }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail("cannot flush " + temp.string(), error);
+}
+
+void PrefsStore::StopWriter() {
+    if (!_writer.joinable()) {
+        return;
     }
-    if (::close(fd) != 0) {
-        return fail("cannot close " + temp.string(), errno);
+    {
+        const std::lock_guard saveLock(_saveMutex);
+        _stopWriter = true;
+        _saveChanged.notify_all();
     }
-    if (::rename(temp.c_str(), _path.c_str()) != 0) {
-        return fail("cannot replace the file", errno);
+    _writer.join();  // writes what still waits first
+    _stopWriter = false;
+}
+
+void PrefsStore::SetWriteBehind(bool on) {
+    const std::lock_guard lock(_mutex);
+    _writeBehind = on;
+    if (!on) {
+        StopWriter();
     }
-    // Make the rename itself durable; the new file is already complete either way.
-    if (!SyncFolder(folder)) {
-        Log::Warning("Prefs: saved " + Quoted(_path) + " but could not flush its folder: " + ErrnoText(errno));
-    }
-    return true;
+}
+
+bool PrefsStore::WriteBehind() const {
+    const std::lock_guard lock(_mutex);
+    return _writeBehind;
+}
+
+bool PrefsStore::Flush() {
+    std::unique_lock lock(_saveMutex);
+    _saveChanged.wait(lock, [this] { return !_waiting && !_writing; });
+    return _lastSaveOk;
 }
 
 std::string PrefsStore::WriteText(const PrefsEntries& entries) {

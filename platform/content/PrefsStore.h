@@ -12,6 +12,16 @@
 // and the folder is synced; a crash mid-save leaves the previous file whole. Leftover temporary
 // files are never read, and are removed when the store opens.
 //
+// Write-behind (opted into with SetWriteBehind): Save() takes a copy of the entries as they are at
+// the call and hands it to one writer thread owned by the store, which does the same atomic save,
+// so a save costs its caller only that copy instead of two disk syncs. When several copies wait,
+// only the newest is written (it holds every earlier change); an older one is never written after
+// a newer one. Flush() waits for the writer; the destructor flushes too, so a clean exit (or a
+// store simply destroyed) leaves the newest state on disk. The price is durability against a
+// crash: if the process dies between a Save() and the writer's rename, that save is lost and the
+// file holds the one before it (still whole). A write that fails is logged as an error at the time
+// it is tried, is retried by the next Save(), and makes Flush() return false until one succeeds.
+//
 // Loading: a file that cannot be read or parsed as a whole (not JSON, another version, past a
 // limit) is renamed aside to "<path>.corrupt-<n>" (n one above the highest present), the store
 // starts empty and the reason is logged as an error. A readable file with bad entries keeps the
@@ -25,13 +35,16 @@
 //
 // Keys and string values are UTF-8; invalid bytes are replaced by U+FFFD when set (with a
 // warning), so what is in memory is exactly what the file will hold.
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -85,8 +98,17 @@ public:
     void DeleteAll();
 
     // Writes every value to the file. False (error logged, memory untouched, old file intact)
-    // when it could not.
+    // when it could not. In write-behind mode it only hands a copy of the values to the writer and
+    // returns true; how the write went is logged and told by Flush(). A store that does not own its
+    // folder refuses at once in either mode.
     bool Save();
+
+    // Off (the default): Save() writes before it returns. Turning it off waits for the writer.
+    void SetWriteBehind(bool on);
+    [[nodiscard]] bool WriteBehind() const;
+    // Waits until no save is waiting or being written. True when the newest save reached the file
+    // (or nothing was ever saved); false when it failed or was refused.
+    bool Flush();
 
     // The file text of a set of entries, and its inverse. ParseText never throws. When the text
     // as a whole is refused it returns false with out empty and the reason in error. Otherwise it
@@ -101,6 +123,9 @@ private:
     void Lock();
     void Load();
     void Set(std::string_view key, PrefsValue value);
+    void RunWriter();
+    void StopWriter();
+    void Finished(bool ok);
 
     std::filesystem::path _path;
     PrefsEntries _entries;
@@ -108,6 +133,16 @@ private:
     int _lockFd = -1;
     bool _lockedOut = false;  // another store holds the folder
     bool _lockedOutReported = false;
+    bool _writeBehind = false;  // guarded by _mutex
+
+    // The writer's side, guarded by _saveMutex (taken after _mutex, never before it).
+    std::mutex _saveMutex;
+    std::condition_variable _saveChanged;
+    std::optional<PrefsEntries> _waiting;  // the newest copy not yet taken by the writer
+    bool _writing = false;
+    bool _stopWriter = false;
+    bool _lastSaveOk = true;
+    std::thread _writer;
 };
 
 }  // namespace Engine

@@ -72,6 +72,7 @@ private:
     friend class Runtime;
     SceneObject* _object = nullptr;
     std::uint64_t _sequence = 0;  // creation order, ties the execution order
+    std::uint64_t _awakeSerial = 0;  // when it was awoken, in the runtime's count of Awake calls
     int _order = 0;
     bool _enabled = true;
     bool _awoken = false;

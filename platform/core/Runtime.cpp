@@ -61,14 +61,11 @@ Runtime& Runtime::Current() {
 }
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
-void Runtime::Guard(const char* what, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, what);
-    } catch (...) {
+void Runtime::LogGuarded(const char* what, const std::exception* e) {
+    if (e)
+        Log::Exception(*e, what);
+    else
         Log::Error(std::string(what) + ": unknown exception");
-    }
 }
 
 float Runtime::VirtualFrameDelta() const {
@@ -98,24 +95,74 @@ void Runtime::WalkSystems(const char* what, F&& call) {
 }
 
 namespace {
-constexpr std::uint8_t QuietBits[3] = {1, 2, 4};  // Component::QuietFixedUpdate, QuietUpdate, QuietLateUpdate
+// Component::QuietFixedUpdate, QuietUpdate, QuietLateUpdate; application pause has no quiet form.
+constexpr std::uint8_t QuietBits[4] = {1, 2, 4, 0};
 }  // namespace
 
 template <class Call>
 void Runtime::WalkPhase(int phase, const char* what, Call call) {
     static_assert(QuietBits[0] == Component::QuietFixedUpdate && QuietBits[1] == Component::QuietUpdate &&
                   QuietBits[2] == Component::QuietLateUpdate);
-    // A snapshot, since callbacks may add or destroy components (the memory of a destroyed one
-    // stays until the end of the frame).
+    // The live list is walked by index: callbacks may enable, disable, add or destroy components,
+    // and JoinPhases/LeavePhase move the index so that each component in the list when the walk
+    // began is visited once, in order, if still enabled when its turn comes. Components awoken
+    // during the walk wait for the next one; the memory of a destroyed one stays until the end
+    // of the frame.
     std::vector<Component*>& list = _phases[phase];
-    _walk = list;
+    PhaseWalk walk;
+    walk.phase = phase;
+    walk.awakeLimit = _awakeSerial;
+    walk.outer = _phaseWalks;
+    _phaseWalks = &walk;
     const std::uint8_t bit = QuietBits[phase];
-    bool quiet = false;
-    for (Component* c : _walk) {
-        if (c->IsAlive() && c->_onEnabled) Guard(what, [c, &call] { call(c); });
-        quiet = quiet || (c->_quietPhases & bit) != 0;
+    while (walk.next < list.size()) {
+        Component* c = list[walk.next++];
+        walk.lastOrder = c->_order;
+        walk.lastSequence = c->_sequence;
+        if (c->_awakeSerial > walk.awakeLimit || !c->IsAlive() || !c->_onEnabled) continue;
+        Guard(what, [c, &call] { call(c); });
+        if ((c->_quietPhases & bit) != 0) LeavePhase(phase, c);
     }
-    if (quiet) std::erase_if(list, [bit](const Component* c) { return (c->_quietPhases & bit) != 0; });
+    _phaseWalks = walk.outer;
+}
+
+bool Runtime::KeyBefore(const Component* a, int order, std::uint64_t sequence) {
+    if (a->_order != order) return a->_order < order;
+    return a->_sequence < sequence;
+}
+
+bool Runtime::KeyAfter(const Component* a, int order, std::uint64_t sequence) {
+    if (a->_order != order) return a->_order > order;
+    return a->_sequence > sequence;
+}
+
+void Runtime::JoinPhases(Component* component) {
+    auto before = [](const Component* a, const Component* b) { return KeyBefore(a, b->_order, b->_sequence); };
+    for (int phase = 0; phase < PhaseCount; ++phase) {
+        if ((component->_quietPhases & QuietBits[phase]) != 0) continue;
+        std::vector<Component*>& list = _phases[phase];
+        const auto at = std::upper_bound(list.begin(), list.end(), component, before);
+        list.insert(at, component);
+        // At or behind a walk's position (itself re-enabled, say) it waits for the next walk;
+        // ahead, it runs in this one.
+        for (PhaseWalk* w = _phaseWalks; w; w = w->outer)
+            if (w->phase == phase && !KeyAfter(component, w->lastOrder, w->lastSequence)) ++w->next;
+    }
+}
+
+void Runtime::LeavePhase(int phase, Component* component) {
+    std::vector<Component*>& list = _phases[phase];
+    auto before = [](const Component* a, const Component* b) { return KeyBefore(a, b->_order, b->_sequence); };
+    const auto at = std::lower_bound(list.begin(), list.end(), component, before);
+    if (at == list.end() || *at != component) return;
+    const auto index = static_cast<std::size_t>(at - list.begin());
+    list.erase(at);
+    for (PhaseWalk* w = _phaseWalks; w; w = w->outer)
+        if (w->phase == phase && index < w->next) --w->next;
+}
+
+void Runtime::LeavePhases(Component* component) {
+    for (int phase = 0; phase < PhaseCount; ++phase) LeavePhase(phase, component);
 }
 
 void Runtime::Tick(float unscaledDelta) {
@@ -183,10 +230,8 @@ void Runtime::Tick(float unscaledDelta) {
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == _applicationPaused) return;
     _applicationPaused = paused;
-    // Its own snapshot: a component may raise this from inside a frame walk.
-    const std::vector<Component*> walk = _components;
-    for (Component* c : walk)
-        if (c->IsAlive() && c->_onEnabled) Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    // A walk of its own: a component may raise this from inside a frame walk.
+    WalkPhase(3, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::RunStarts() {
@@ -222,17 +267,12 @@ void Runtime::ActivateComponents(std::vector<Component*> components) {
         if (!c->IsAlive() || !c->_object->ActiveInHierarchy()) continue;
         if (!c->_awoken) {
             c->_awoken = true;
-            auto before = [](const Component* a, const Component* b) {
-                if (a->_order != b->_order) return a->_order < b->_order;
-                return a->_sequence < b->_sequence;
-            };
-            _components.insert(std::upper_bound(_components.begin(), _components.end(), c, before), c);
-            for (std::vector<Component*>& list : _phases)
-                list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
+            c->_awakeSerial = ++_awakeSerial;
             Guard("Awake", [c] { c->Awake(); });
         }
         if (c->IsAlive() && c->_enabled && !c->_onEnabled && c->_object->ActiveInHierarchy()) {
             c->_onEnabled = true;
+            JoinPhases(c);
             if (!c->_started) _pendingStart.push_back(c);
             Guard("OnEnable", [c] { c->OnEnable(); });
         }
@@ -243,6 +283,7 @@ void Runtime::DeactivateComponents(const std::vector<Component*>& components) {
     for (Component* c : components) {
         if (!c->_onEnabled) continue;
         c->_onEnabled = false;
+        LeavePhases(c);
         StopRoutinesOf(c);
         Guard("OnDisable", [c] { c->OnDisable(); });
     }
@@ -260,10 +301,7 @@ void Runtime::FreeDestroyed() {
     // dead before their memory goes.
     while (_sweepPending || !_freedComponents.empty() || !_freedObjects.empty()) {
         _sweepPending = false;
-        auto dead = [](const Component* c) { return !c->IsAlive(); };
-        std::erase_if(_components, dead);
-        std::erase_if(_pendingStart, dead);
-        for (std::vector<Component*>& list : _phases) std::erase_if(list, dead);
+        std::erase_if(_pendingStart, [](const Component* c) { return !c->IsAlive(); });
         auto components = std::move(_freedComponents);
         auto objects = std::move(_freedObjects);
         _freedComponents.clear();

@@ -1,6 +1,8 @@
 #pragma once
 // The engine stand-in's heart: owns scenes, time, input and routines, and runs the frame loop.
+#include <climits>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,8 +96,18 @@ public:
     void SetApplicationPaused(bool paused);
     [[nodiscard]] bool ApplicationPaused() const { return _applicationPaused; }
 
-    // Runs f in the loop's guard: an exception is logged with `what` and swallowed.
-    static void Guard(const char* what, const std::function<void()>& f);
+    // Runs f in the loop's guard: an exception is logged with `what` and swallowed. A template,
+    // so the frame's many callbacks are called directly rather than through a wrapper.
+    template <class F>
+    static void Guard(const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogGuarded(what, &e);
+        } catch (...) {
+            LogGuarded(what, nullptr);
+        }
+    }
 
     // Raised after every frame (for front ends that draw it).
     Event<> FrameEnded;
@@ -145,6 +157,23 @@ public:
 
 private:
     struct RoutineEntry;
+    // A walk over one phase list in progress: the next index to visit and the last key visited,
+    // kept right while callbacks add and remove components of the list.
+    struct PhaseWalk {
+        int phase = 0;
+        std::size_t next = 0;
+        std::uint64_t awakeLimit = 0;  // components awoken after the walk began wait for the next
+        int lastOrder = INT_MIN;
+        std::uint64_t lastSequence = 0;
+        PhaseWalk* outer = nullptr;
+    };
+    static void LogGuarded(const char* what, const std::exception* e);
+    // (execution order, creation order) of a before or after the given key.
+    static bool KeyBefore(const Component* a, int order, std::uint64_t sequence);
+    static bool KeyAfter(const Component* a, int order, std::uint64_t sequence);
+    void JoinPhases(Component* component);
+    void LeavePhases(Component* component);
+    void LeavePhase(int phase, Component* component);
     template <class F>
     void WalkSystems(const char* what, F&& call);
     void RunStarts();
@@ -163,13 +192,14 @@ private:
     std::vector<FrameSystem*> _systems;
     std::vector<FrameSystem*> _systemWalk;  // reused snapshot of _systems
     std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
-    // Awoken components sorted by (execution order, creation order).
-    std::vector<Component*> _components;
-    // Per frame phase (fixed update, update, late update), the components of _components in
-    // its order that are not known to do nothing in it.
-    std::vector<Component*> _phases[3];
-    std::vector<Component*> _walk;  // reused snapshot of a phase's list
-    // A component was destroyed since the lists were last cleared of the dead.
+    // Per frame phase (fixed update, update, late update, then one for application pause), the
+    // enabled components sorted by (execution order, creation order), less those known to do
+    // nothing in the phase: the walk visits no disabled component only to skip it.
+    static constexpr int PhaseCount = 4;
+    std::vector<Component*> _phases[PhaseCount];
+    PhaseWalk* _phaseWalks = nullptr;  // innermost walk in progress
+    std::uint64_t _awakeSerial = 0;    // counts Awake calls; stamps each component's
+    // A component was destroyed since the start list was last cleared of the dead.
     bool _sweepPending = false;
     std::vector<Component*> _pendingStart;
     std::uint64_t _nextSequence = 0;

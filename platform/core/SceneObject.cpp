@@ -130,7 +130,11 @@ void Runtime::DestroyObject(SceneObject* object) {
         objects.push_back(const_cast<SceneObject*>(&o));
         return true;
     });
-    for (Component* c : all) c->MarkDestroyed();
+    for (Component* c : all) {
+        c->MarkDestroyed();
+        // Re-enabled by a disable or destroy callback: out of the frame's lists before it is freed.
+        if (c->_onEnabled) LeavePhases(c);
+    }
     for (SceneObject* o : objects) o->MarkDestroyed();
     _sweepPending = true;
     if (auto owned = DetachFromOwner(object)) FreeLater(std::move(owned));
@@ -143,6 +147,7 @@ void Runtime::DestroyComponent(Component* component) {
     StopRoutinesOf(component);
     if (component->_awoken) Guard("OnDestroy", [component] { component->OnDestroy(); });
     component->MarkDestroyed();
+    if (component->_onEnabled) LeavePhases(component);
     _sweepPending = true;
     auto& list = component->_object->_components;
     for (auto it = list.begin(); it != list.end(); ++it)

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/SameBits.h"
 
 namespace Engine {
 
@@ -88,17 +89,29 @@ float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     if (_viewOverride) return *_viewOverride;
     const Transform& t = GetTransform();
-    const Matrix4x4 placement = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One());
-    return Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    if (_view.valid && SameBits(position, _view.position) && SameBits(rotation, _view.rotation)) return _view.matrix;
+    const Matrix4x4 placement = Matrix4x4::TRS(position, rotation, Vector3::One());
+    _view = {true, position, rotation, Matrix4x4::Scale({1, 1, -1}) * placement.Inverse()};
+    return _view.matrix;
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
     const float aspect = Aspect();
+    Projection& p = _projection;
+    if (p.valid && p.orthographic == _orthographic && SameBits(p.fieldOfView, _fieldOfView) &&
+        SameBits(p.orthographicSize, _orthographicSize) && SameBits(p.aspect, aspect) && SameBits(p.nearPlane, _near) &&
+        SameBits(p.farPlane, _far))
+        return p.matrix;
+    p = {true, _orthographic, _fieldOfView, _orthographicSize, aspect, _near, _far, {}};
     if (_orthographic) {
         const float h = _orthographicSize, w = h * aspect;
-        return Matrix4x4::Ortho(-w, w, -h, h, _near, _far);
+        p.matrix = Matrix4x4::Ortho(-w, w, -h, h, _near, _far);
+    } else {
+        p.matrix = Matrix4x4::Perspective(_fieldOfView, aspect, _near, _far);
     }
-    return Matrix4x4::Perspective(_fieldOfView, aspect, _near, _far);
+    return p.matrix;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
@@ -91,6 +92,23 @@ private:
     Color _background = DefaultBackground();
     float _depth = 0.0f;
     std::optional<Matrix4x4> _viewOverride;
+    // The view matrix last derived from the transform and the world pose it came from: many
+    // points a frame are seen through one camera that mostly stands still.
+    struct View {
+        bool valid = false;
+        Vector3 position{};
+        Quaternion rotation{};
+        Matrix4x4 matrix{};
+    };
+    mutable View _view;
+    // The same for the projection and what it came from.
+    struct Projection {
+        bool valid = false;
+        bool orthographic = false;
+        float fieldOfView = 0, orthographicSize = 0, aspect = 0, nearPlane = 0, farPlane = 0;
+        Matrix4x4 matrix{};
+    };
+    mutable Projection _projection;
 };
 
 }  // namespace Engine

@@ -58,9 +58,17 @@ void HealthBarController::ReleaseAllBars() {
 Engine::Vector3 HealthBarController::ConvertToUICoordinates(Engine::Vector3 worldPosition) {
     // A reloaded level may bring its own camera; the first one seen may be gone.
     if (!_worldCamera) _worldCamera = Engine::Handle<Engine::Camera>(Engine::Camera::Main());
-    auto* root = _game ? dynamic_cast<Engine::UIRoot*>(_game->UiRoot()) : nullptr;
+    Engine::UIRoot* root = Root();
     if (!_worldCamera || !root) return {};
     return root->WorldToLayerPosition(*_worldCamera, worldPosition);
+}
+
+Engine::UIRoot* HealthBarController::Root() {
+    // Asked for every bar every frame: the game's root is looked at as a UIRoot once while it stays.
+    Engine::Component* given = _game ? _game->UiRoot() : nullptr;
+    if (!given) return nullptr;
+    if (_root.Get() != given) _root = Engine::Handle<Engine::UIRoot>(dynamic_cast<Engine::UIRoot*>(given));
+    return _root.Get();
 }
 
 void HealthBarController::UpdateBarWorld(int aBarIndex, float aValue, Engine::Vector3 aWorldPosition) {

@@ -15,6 +15,7 @@
 
 namespace Engine {
 class Camera;
+class UIRoot;
 }
 
 namespace Scorvale::Screens {
@@ -53,6 +54,8 @@ private:
     Kestrune::Game* _game = nullptr;
     Engine::Handle<HealthBarView> _view;
     Engine::Handle<Engine::Camera> _worldCamera;
+    Engine::Handle<Engine::UIRoot> _root;  // the game's root, once seen to be one
+    [[nodiscard]] Engine::UIRoot* Root();
 };
 
 }  // namespace Scorvale::Screens

@@ -4,6 +4,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/math/SameBits.h"
 #include "platform/motion/Tween.h"
 #include "platform/motion/Tweener.h"
 
@@ -81,13 +82,13 @@ void HealthBarView::ReleaseAllBars() {
 void HealthBarView::UpdateBar(int index, float value, Engine::Vector3 position) {
     HealthBarItem* bar = Bar(index);
     if (!bar) return;
-    bar->SetPosition(position);
+    // Fed every frame, mostly with what it already shows: an equal write is left out, so a bar at
+    // rest leaves its transform untouched.
+    if (!Engine::SameBits(bar->Position(), position)) bar->SetPosition(position);
     if (value != bar->Value()) bar->SetValue(value);
     // With the flag clear every bar shows, whatever alpha it was left at while it was set.
-    if (hideThenFull)
-        bar->SetAlpha(value < 1 ? 1.0f : 0.0f);
-    else
-        bar->SetAlpha(1);
+    const float alpha = hideThenFull && !(value < 1) ? 0.0f : 1.0f;
+    if (!Engine::SameBits(bar->Alpha(), alpha)) bar->SetAlpha(alpha);
 }
 
 void HealthBarView::SetValue(int index, float value) {

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/game/GameApp.h"
@@ -220,6 +222,38 @@ TEST_F(LevelFlow, ADoublePressOnTheBattleCompleteScreenAdvancesOneLevel) {
     if (auto* screen = Screen<Screens::BattleCompleteController>()) screen->EventClose.Invoke();
     EXPECT_EQ(Kestrune::SaveBoxLoader::Load().displayLevelIndex, 2);
     EXPECT_EQ(Kestrune::SaveBoxLoader::Load().levelIndex, 1);
+}
+
+// The coins a level brings are saved off the frame: going to the background puts them on disk
+// (an app in the background may be ended without notice), and the next start reads them back.
+TEST_F(LevelFlow, CoinsAreOnDiskWhenTheGameGoesToTheBackgroundAndAfterARestart) {
+    ASSERT_TRUE(Until([&] { return Playing(); }, 120));
+    Hub().money->Add(37);
+    const int coins = Hub().money->Value();
+    const auto savedCoins = [&] {
+        Engine::PrefsEntries entries;
+        std::string error;
+        std::ifstream in(_dataDir / "prefs.json", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!Engine::PrefsStore::ParseText(text, entries, error) || !entries.count("Money_value")) return -1;
+        const auto* value = std::get_if<std::int32_t>(&entries.at("Money_value"));
+        return value ? *value : -1;
+    };
+    _app->SetApplicationPaused(true);
+    EXPECT_EQ(savedCoins(), coins);
+    _app->SetApplicationPaused(false);
+    Hub().money->Add(5);
+    const App::AppOptions options = _app->Options();
+    _app->Shutdown();
+    _app.reset();
+    EXPECT_EQ(savedCoins(), coins + 5);
+    GameplayHooks::Clear();
+    Hoxmire::HoxEngine::SetScenario(std::make_unique<Hoxmire::HoxScenario>());
+    Hoxmire::HoxInject::SetInjector(nullptr);
+    _app = std::make_unique<App::GameApp>(options);
+    ASSERT_TRUE(_app->Start());
+    ASSERT_TRUE(Until([&] { return GameManager::Instance() != nullptr; }, 10));
+    EXPECT_EQ(Hub().money->Value(), coins + 5);
 }
 
 // Mended: a changed file with a negative level position starts the first level instead of

@@ -1,7 +1,8 @@
 #pragma once
 // One saved, observable 32-bit integer (the coin wallet is one). Every assignment raises
 // OnValueChanged, also when the value stays, and then writes the value to the preferences store
-// under "<asset name>_value" with a flush, so it has reached storage when the setter returns.
+// under "<asset name>_value" with a flush: on disk when the setter returns, or, with a
+// write-behind store (the game's), handed to the store's writer by then.
 // A fresh installation starts at initialValue. Any value is accepted, a negative one too: callers
 // that need a range check it where they use the value.
 #include <cstdint>

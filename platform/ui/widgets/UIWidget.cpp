@@ -1,18 +1,25 @@
 #include "platform/ui/widgets/UIWidget.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/SceneObject.h"
+#include "platform/math/SameBits.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/widgets/UIPanel.h"
 #include "platform/ui/widgets/UIRoot.h"
 
 namespace Engine {
+
+struct UIAnchorSource {
+    const SceneObject* object = nullptr;
+    int kind = 0;  // a TargetKind
+    const UIWidget* widget = nullptr;
+    const UIPanel* panel = nullptr;
+    const UIRoot* root = nullptr;
+};
 
 namespace {
 
@@ -25,15 +32,44 @@ struct TargetMeasure {
     const UIRoot* root = nullptr;
 };
 
+UIAnchorSource FindSource(const SceneObject& target) {
+    UIAnchorSource s;
+    s.object = &target;
+    if (auto* w = target.GetComponent<UIWidget>(); w && w->Enabled()) {
+        s.kind = WIDGET;
+        s.widget = w;
+    } else if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled() && p->Clipping() == UIPanel::Clip::Rect) {
+        s.kind = CLIP;
+        s.panel = p;
+    } else {
+        s.root = target.GetComponent<UIRoot>();
+        if (!s.root)
+            if (auto* panel = target.GetComponent<UIPanel>(); panel && panel->Enabled()) s.root = panel->Root();
+        if (s.root) s.kind = SCREEN;
+    }
+    return s;
+}
+
+// The sources found during the living AnchorPass, if one lives.
+thread_local std::vector<UIAnchorSource>* t_passSources = nullptr;
+
 TargetMeasure Measure(const SceneObject& target) {
-    if (auto* w = target.GetComponent<UIWidget>(); w && w->Enabled()) return {WIDGET, w->LocalRect(), nullptr};
-    if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled() && p->Clipping() == UIPanel::Clip::Rect)
-        return {CLIP, p->ClipRect(), nullptr};
-    const UIRoot* root = target.GetComponent<UIRoot>();
-    if (!root)
-        if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled()) root = p->Root();
-    if (root) return {SCREEN, root->ScreenRect(), root};
-    return {};
+    UIAnchorSource found;
+    const UIAnchorSource* s = nullptr;
+    if (t_passSources) {
+        for (const UIAnchorSource& known : *t_passSources)
+            if (known.object == &target) s = &known;
+        if (!s) s = &t_passSources->emplace_back(FindSource(target));
+    } else {
+        found = FindSource(target);
+        s = &found;
+    }
+    switch (s->kind) {
+        case WIDGET: return {WIDGET, s->widget->LocalRect(), nullptr};
+        case CLIP: return {CLIP, s->panel->ClipRect(), nullptr};
+        case SCREEN: return {SCREEN, s->root->ScreenRect(), s->root};
+        default: return {};
+    }
 }
 
 // The target's rectangle in its own local space.
@@ -52,14 +88,10 @@ Rect TargetRectIn(const SceneObject& target, const TargetMeasure& m, const Trans
     return UIGeometry::Bounds(m4, TargetLocalRect(target, m));
 }
 
-// Equal to the bit, so that a skipped update is one that would have written the same values.
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-bool Same(const Rect& a, const Rect& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
-}
-
 }  // namespace
+
+UIWidget::AnchorPass::AnchorPass() : _outer(t_passSources) { t_passSources = &_sources; }
+UIWidget::AnchorPass::~AnchorPass() { t_passSources = _outer; }
 
 void UIWidget::SetWidth(int width) { _width = std::max(0, width); }
 void UIWidget::SetHeight(int height) { _height = std::max(0, height); }
@@ -141,18 +173,18 @@ bool UIWidget::ApplyAnchors(bool skipUnchanged) {
             probes[probeCount++] = {target, Measure(*target)};
 
     AnchorMemo& memo = _anchorMemo;
-    if (skipUnchanged && memo.valid && Same(memo.position, pos) && memo.width == _width && memo.height == _height &&
+    if (skipUnchanged && memo.valid && SameBits(memo.position, pos) && memo.width == _width && memo.height == _height &&
         memo.pivot == _pivot && memo.targetCount == probeCount && memo.parent.Matches(parent)) {
         bool same = true;
         for (int i = 0; same && i < 4; ++i)
-            same = memo.edgeTarget[i] == targets[i] && Same(memo.edgeRelative[i], anchors[i]->relative) &&
+            same = memo.edgeTarget[i] == targets[i] && SameBits(memo.edgeRelative[i], anchors[i]->relative) &&
                    memo.edgeAbsolute[i] == anchors[i]->absolute;
         for (int i = 0; same && i < probeCount; ++i) {
             const AnchorMemo::Target& m = memo.targets[static_cast<std::size_t>(i)];
             const TargetMeasure& now = probes[i].measure;
-            same = m.object == probes[i].object && m.kind == now.kind && Same(m.rect, now.rect) && m.root == now.root &&
+            same = m.object == probes[i].object && m.kind == now.kind && SameBits(m.rect, now.rect) && m.root == now.root &&
                    m.chain.Matches(&probes[i].object->GetTransform()) &&
-                   (!now.root || m.rootChain.Matches(&now.root->GetTransform()));
+                   (!now.root || &now.root->GetSceneObject() == m.object || m.rootChain.Matches(&now.root->GetTransform()));
         }
         if (same) return false;
     }
@@ -207,7 +239,7 @@ bool UIWidget::ApplyAnchors(bool skipUnchanged) {
     memo.pivot = _pivot;
     // With an edge free the widget's own place and size are read: a second update from what this
     // one wrote could still move it, unless this one changed nothing.
-    memo.valid = everyEdge || (Same(placed, pos) && _width == oldWidth && _height == oldHeight);
+    memo.valid = everyEdge || (SameBits(placed, pos) && _width == oldWidth && _height == oldHeight);
     return true;
 }
 

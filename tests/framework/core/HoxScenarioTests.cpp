@@ -104,6 +104,33 @@ TEST_F(ScenarioFixture, GetReturnsLowestPriorityEarliestAdded) {
     EXPECT_EQ(scenario.Get<ExecuteOnly>(), nullptr);
 }
 
+// The answer is kept between asks; every change to the list, applied at once or on unlock, and
+// every other scenario must still be seen.
+TEST_F(ScenarioFixture, GetFollowsTheListThroughChangesLocksAndOtherScenarios) {
+    scenario.Add(&a, 0);
+    scenario.Add(&b, 0);
+    EXPECT_EQ(scenario.Get<Probe>(), &a);
+    scenario.Remove(&a);
+    EXPECT_EQ(scenario.Get<Probe>(), &b);
+    EXPECT_EQ(scenario.Get<ExecuteOnly>(), nullptr);
+    ExecuteOnly runner;
+    scenario.Add(&runner);
+    EXPECT_EQ(scenario.Get<ExecuteOnly>(), &runner);
+    scenario.Lock();
+    scenario.Remove(&b);
+    EXPECT_EQ(scenario.Get<Probe>(), &b);  // still listed until the unlock
+    scenario.Unlock();
+    EXPECT_EQ(scenario.Get<Probe>(), nullptr);
+    HoxScenario other("Other");
+    other.Add(&c);
+    EXPECT_EQ(other.Get<Probe>(), &c);
+    EXPECT_EQ(scenario.Get<Probe>(), nullptr);
+    scenario.Add(&a, 0);
+    EXPECT_EQ(scenario.Get<Probe>(), &a);
+    EXPECT_EQ(other.Get<Probe>(), &c);
+    scenario.Remove(&runner);
+}
+
 TEST_F(ScenarioFixture, AddCallsAddedToEngineAtOnceAndTwiceAddedRunsTwice) {
     scenario.Add(&a);
     EXPECT_EQ(log, std::vector<std::string>{"A.Added"});

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/text/CaptureSink.h"
@@ -317,6 +320,121 @@ TEST_F(PrefsFile, MissingFileIsAnEmptyStoreWithoutError) {
     store->SetString("s", "x");
     ASSERT_TRUE(store->Save());  // creates the folder
     EXPECT_EQ(PrefsStore::OpenFile(_dir / "sub" / "prefs.json")->GetString("s"), "x");
+}
+
+// Saving off the caller's thread: the same file, written later by the store's writer.
+class PrefsWriteBehind : public PrefsFile {
+protected:
+    std::unique_ptr<PrefsStore> Open(const fs::path& path) {
+        auto store = PrefsStore::OpenFile(path);
+        store->SetWriteBehind(true);
+        return store;
+    }
+    static std::int32_t SavedInt(const fs::path& path, const std::string& key) {
+        PrefsEntries entries;
+        std::string error;
+        if (!PrefsStore::ParseText(ReadFile(path), entries, error)) return -1;
+        const auto it = entries.find(key);
+        return it != entries.end() && std::holds_alternative<std::int32_t>(it->second) ? std::get<std::int32_t>(it->second)
+                                                                                         : -1;
+    }
+};
+
+// A burst of saves ends as the newest state, and a reader of the file never sees the count go
+// back: an older copy is never written after a newer one.
+TEST_F(PrefsWriteBehind, TheNewestStateWinsAcrossABurstOfSaves) {
+    auto store = Open(_path);
+    store->SetString("pad", std::string(50000, 'x'));  // a write takes a while
+    store->SetInt("n", 0);
+    ASSERT_TRUE(store->Save());
+    ASSERT_TRUE(store->Flush());
+    std::atomic<bool> done{false};
+    std::atomic<int> wentBack{0};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        std::int32_t last = 0;
+        do {
+            const std::int32_t n = SavedInt(_path, "n");
+            if (n < last) ++wentBack;  // -1 (an unreadable file) counts too
+            last = std::max(last, n);
+            ++reads;
+        } while (!done);
+    });
+    for (std::int32_t i = 1; i <= 400; ++i) {
+        store->SetInt("n", i);
+        ASSERT_TRUE(store->Save());
+    }
+    store->SetString("after", "not saved");
+    EXPECT_TRUE(store->Flush());
+    done = true;
+    reader.join();
+    EXPECT_EQ(wentBack, 0);
+    EXPECT_GT(reads, 0);
+    store->DeleteKey("after");
+    EXPECT_EQ(ReadFile(_path), PrefsStore::WriteText(store->Snapshot())) << "exactly the state of the last Save";
+    // Turning the mode off waits for the writer as well.
+    store->SetInt("n", 401);
+    ASSERT_TRUE(store->Save());
+    store->SetWriteBehind(false);
+    EXPECT_EQ(SavedInt(_path, "n"), 401);
+    for (const auto& entry : fs::directory_iterator(_dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// What is saved is the state at the call, and a store destroyed at once still writes it.
+TEST_F(PrefsWriteBehind, AStoreDestroyedRightAfterSaveLeavesTheSavedStateOnDisk) {
+    for (int round = 1; round <= 20; ++round) {
+        {
+            auto store = Open(_path);
+            EXPECT_EQ(store->GetInt("coins", -1), round == 1 ? -1 : (round - 1) * 10);
+            store->SetString("pad", std::string(20000, static_cast<char>('a' + round % 26)));
+            store->SetInt("coins", round * 10);
+            ASSERT_TRUE(store->Save());
+            store->SetInt("coins", -5);  // after the save: not kept
+        }
+        auto again = PrefsStore::OpenFile(_path);
+        ASSERT_EQ(again->GetInt("coins"), round * 10) << round;
+        ASSERT_EQ(again->GetString("pad"), std::string(20000, static_cast<char>('a' + round % 26)));
+    }
+}
+
+// A file where the data folder should be: the write fails on the writer, is logged with the
+// same message as a save on the caller's thread, Flush says so, and the next save after the
+// folder is back succeeds.
+TEST_F(PrefsWriteBehind, AFailedWriteIsReportedByFlushAndRetriedByTheNextSave) {
+    const fs::path folder = _dir / "data";
+    auto store = Open(folder / "prefs.json");
+    store->SetInt("coins", 7);
+    fs::remove_all(folder);
+    WriteFile(folder, "a file where the folder should be");
+    {
+        CaptureSink capture;
+        EXPECT_TRUE(store->Save()) << "handed to the writer";
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "Prefs: could not save '" + (folder / "prefs.json").string() + "'"));
+        EXPECT_FALSE(store->Flush()) << "still not on disk";
+        EXPECT_EQ(store->GetInt("coins"), 7);
+    }
+    fs::remove(folder);
+    store->SetInt("coins", 8);
+    ASSERT_TRUE(store->Save());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(SavedInt(folder / "prefs.json", "coins"), 8);
+}
+
+TEST_F(PrefsWriteBehind, AStoreThatDoesNotOwnItsFolderRefusesAtOnce) {
+    auto first = PrefsStore::OpenFile(_path);
+    first->SetInt("coins", 1);
+    ASSERT_TRUE(first->Save());
+    const std::string saved = ReadFile(_path);
+    CaptureSink capture;
+    auto second = Open(_path);
+    second->SetInt("coins", 2);
+    EXPECT_FALSE(second->Save());
+    EXPECT_FALSE(second->Flush());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1U);
+    second.reset();
+    EXPECT_EQ(ReadFile(_path), saved);
 }
 
 TEST(PrefsText, ReadsTheDocumentedFormat) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -495,3 +497,150 @@ TEST_F(RuntimeTest, WaitUntilChecksFromTheNextFrameOn) {
     EXPECT_EQ(phases, std::vector<std::string>{"until@5"});
     g_phases = nullptr;
 }
+
+// ------------------------------------------------------------------ changes during a walk
+
+namespace {
+// Records its Update as its id, then runs its one-shot action.
+struct Walker : Component {
+    std::string id;
+    int order = 0;
+    std::function<void()> act;
+    std::function<void()> onPause;
+    int ExecutionOrder() const override { return order; }
+    void Update() override {
+        g_log->push_back(id);
+        if (act) std::exchange(act, nullptr)();
+    }
+    void OnApplicationPause(bool) override {
+        g_log->push_back("pause:" + id);
+        if (onPause) std::exchange(onPause, nullptr)();
+    }
+};
+
+// a to e in creation order (all of execution order 0), plus z: created last on an inactive
+// object, so never awoken.
+struct Cast {
+    Walker* a;
+    Walker* b;
+    Walker* c;
+    Walker* d;
+    Walker* e;
+    Walker* z;
+};
+
+struct WalkCase {
+    std::string name;
+    std::function<void(Cast&)> before;  // between the first frame and the one watched
+    std::function<void(Cast&)> during;  // sets one walker's action
+    std::vector<std::string> thisFrame;
+    std::vector<std::string> nextFrame;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+Walker* AddWalker(const std::string& id, int order = 0, bool active = true) {
+    SceneObject* o = SceneObject::Create(id);
+    if (!active) o->SetActive(false);
+    auto w = std::make_unique<Walker>();
+    w->id = id;
+    w->order = order;
+    return static_cast<Walker*>(o->AddComponent(std::move(w)));
+}
+
+void Off(Walker* w) { w->SetEnabled(false); }
+void On(Walker* w) { w->SetEnabled(true); }
+
+class WalkChanges : public ::testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override { g_log = &log; }
+    void TearDown() override { g_log = nullptr; }
+    std::vector<std::string> log;
+    Runtime runtime;
+};
+}  // namespace
+
+// Each component in a phase list when its walk begins runs once, in (execution order, creation
+// order), if it is still enabled when its turn comes, whatever the callbacks before it enable,
+// disable, add or destroy; what is awoken during the walk, or enabled behind its position, waits
+// for the next frame.
+TEST_P(WalkChanges, EachComponentRunsOnceInOrderWhateverTheWalkChanges) {
+    const WalkCase& wc = GetParam();
+    Cast cast{AddWalker("a"), AddWalker("b"), AddWalker("c"), AddWalker("d"), AddWalker("e"),
+              AddWalker("z", 0, false)};
+    runtime.RunFrames(1);
+    if (wc.before) wc.before(cast);
+    wc.during(cast);
+    log.clear();
+    runtime.RunFrames(1);
+    EXPECT_EQ(log, wc.thisFrame) << "the frame of the change";
+    log.clear();
+    runtime.RunFrames(1);
+    EXPECT_EQ(log, wc.nextFrame) << "the frame after";
+}
+
+namespace {
+using L = std::vector<std::string>;
+const L all = {"a", "b", "c", "d", "e"};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, WalkChanges,
+    ::testing::Values(
+        WalkCase{"DisableOneAhead", nullptr, [](Cast& k) { k.b->act = [&k] { Off(k.d); }; }, {"a", "b", "c", "e"},
+                 {"a", "b", "c", "e"}},
+        WalkCase{"DisableAndEnableOneAhead", nullptr,
+                 [](Cast& k) {
+                     k.b->act = [&k] {
+                         Off(k.d);
+                         On(k.d);
+                     };
+                 },
+                 all, all},
+        WalkCase{"EnableOneAhead", [](Cast& k) { Off(k.d); }, [](Cast& k) { k.b->act = [&k] { On(k.d); }; }, all,
+                 all},
+        WalkCase{"EnableOneBehindWaitsAndKeepsItsPlace", [](Cast& k) { Off(k.a); },
+                 [](Cast& k) { k.c->act = [&k] { On(k.a); }; }, {"b", "c", "d", "e"}, all},
+        WalkCase{"DisableOneBehindSkipsNoneAhead", nullptr, [](Cast& k) { k.c->act = [&k] { Off(k.a); }; }, all,
+                 {"b", "c", "d", "e"}},
+        WalkCase{"DisableTwoBehindSkipsNoneAhead", nullptr,
+                 [](Cast& k) {
+                     k.d->act = [&k] {
+                         k.a->GetSceneObject().SetActive(false);
+                         k.b->GetSceneObject().SetActive(false);
+                     };
+                 },
+                 all, {"c", "d", "e"}},
+        WalkCase{"DisableItself", nullptr, [](Cast& k) { k.c->act = [&k] { Off(k.c); }; }, all,
+                 {"a", "b", "d", "e"}},
+        WalkCase{"DisableAndEnableItselfRunsOnce", nullptr,
+                 [](Cast& k) {
+                     k.c->act = [&k] {
+                         Off(k.c);
+                         On(k.c);
+                     };
+                 },
+                 all, all},
+        WalkCase{"DestroyOneBehind", nullptr, [](Cast& k) { k.c->act = [&k] { Destroy(&k.a->GetSceneObject()); }; },
+                 all, {"b", "c", "d", "e"}},
+        WalkCase{"DestroyOneAhead", nullptr, [](Cast& k) { k.b->act = [&k] { Destroy(k.d); }; },
+                 {"a", "b", "c", "e"}, {"a", "b", "c", "e"}},
+        WalkCase{"DestroyItself", nullptr, [](Cast& k) { k.c->act = [&k] { Destroy(&k.c->GetSceneObject()); }; },
+                 all, {"a", "b", "d", "e"}},
+        WalkCase{"WakeOneAheadThatNeverRan", nullptr,
+                 [](Cast& k) { k.b->act = [&k] { k.z->GetSceneObject().SetActive(true); }; }, all,
+                 {"a", "b", "c", "d", "e", "z"}},
+        WalkCase{"AddOneFirstInOrder", nullptr, [](Cast& k) { k.c->act = [] { AddWalker("f", -5); }; }, all,
+                 {"f", "a", "b", "c", "d", "e"}},
+        WalkCase{"AddOneLastInOrder", nullptr, [](Cast& k) { k.c->act = [] { AddWalker("f", 5); }; }, all,
+                 {"a", "b", "c", "d", "e", "f"}},
+        WalkCase{"PauseHeardByAllAndTheWalkGoesOn", nullptr,
+                 [](Cast& k) { k.c->act = [] { Runtime::Current().SetApplicationPaused(true); }; },
+                 {"a", "b", "c", "pause:a", "pause:b", "pause:c", "pause:d", "pause:e", "d", "e"}, all},
+        WalkCase{"WhatThePauseWalkDisablesMissesBothWalks", nullptr,
+                 [](Cast& k) {
+                     k.b->act = [] { Runtime::Current().SetApplicationPaused(true); };
+                     k.a->onPause = [&k] { Off(k.d); };
+                 },
+                 {"a", "b", "pause:a", "pause:b", "pause:c", "pause:e", "c", "e"}, {"a", "b", "c", "e"}}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });

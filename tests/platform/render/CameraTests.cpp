@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/core/Input.h"
@@ -118,6 +120,54 @@ TEST(CameraView, ObjectScaleDoesNotScaleTheView) {
     camera->GetTransform().SetLocalScale({2, 3, 4});
     ExpectNear(camera->WorldToCameraMatrix().MultiplyPoint3x4({1, 1, 5}), {1, 1, -5}, 1e-5f);
 }
+
+// A camera keeps its matrices while it stands still; after any change its points must be those
+// of a camera set up afresh the same way, to the bit.
+struct CameraChange {
+    const char* name;
+    void (*change)(Camera& camera, Transform& rig);
+    friend void PrintTo(const CameraChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class CameraAfterAChange : public ::testing::TestWithParam<CameraChange> {};
+
+TEST_P(CameraAfterAChange, SeesAsAFreshCameraDoes) {
+    Runtime runtime;
+    Screen::SetSize(400, 800);
+    auto make = [](SceneObject*& rig) {
+        rig = SceneObject::Create("Rig");
+        rig->GetTransform().SetPosition({1, 2, -3});
+        auto* camera = SceneObject::Create("Camera", &rig->GetTransform())->AddComponent<Camera>();
+        camera->GetTransform().SetLocalPosition({0, 1, -8});
+        camera->GetTransform().SetLocalEulerAngles({10, -20, 5});
+        return camera;
+    };
+    SceneObject* rig = nullptr;
+    Camera* camera = make(rig);
+    const Vector3 points[] = {{0, 0, 0}, {2, -1, 4}, {-3, 5, 10}};
+    for (const Vector3& p : points) (void)camera->WorldToViewportPoint(p);  // standing still
+    GetParam().change(*camera, rig->GetTransform());
+    SceneObject* freshRig = nullptr;
+    Camera* fresh = make(freshRig);
+    GetParam().change(*fresh, freshRig->GetTransform());
+    for (const Vector3& p : points) {
+        const Vector3 seen = camera->WorldToViewportPoint(p), expected = fresh->WorldToViewportPoint(p);
+        EXPECT_EQ(0, std::memcmp(&seen, &expected, sizeof seen)) << p.x << "," << p.y << "," << p.z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CameraAfterAChange,
+    ::testing::Values(
+        CameraChange{"Moved", [](Camera& c, Transform&) { c.GetTransform().SetLocalPosition({0.5f, 1, -8}); }},
+        CameraChange{"Turned", [](Camera& c, Transform&) { c.GetTransform().SetLocalEulerAngles({10, -21, 5}); }},
+        CameraChange{"ParentMoved", [](Camera&, Transform& rig) { rig.SetPosition({1, 2.5f, -3}); }},
+        CameraChange{"ParentTurned", [](Camera&, Transform& rig) { rig.SetEulerAngles({0, 30, 0}); }},
+        CameraChange{"FieldOfView", [](Camera& c, Transform&) { c.SetFieldOfView(45); }},
+        CameraChange{"ClipPlanes", [](Camera& c, Transform&) { c.SetNearClipPlane(1); c.SetFarClipPlane(50); }},
+        CameraChange{"MadeOrthographic", [](Camera& c, Transform&) { c.SetOrthographic(true); c.SetOrthographicSize(3); }},
+        CameraChange{"ScreenResized", [](Camera&, Transform&) { Screen::SetSize(1080, 1920); }}),
+    [](const ::testing::TestParamInfo<CameraChange>& info) { return std::string(info.param.name); });
 
 TEST(CameraMain, PrefersTheTaggedEnabledCamera) {
     Runtime runtime;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
@@ -9,7 +11,9 @@
 #include "platform/text/CaptureSink.h"
 #include "platform/text/Log.h"
 #include "screens/ScreensTypes.h"
+#include "screens/health_bar/HealthBarController.h"
 #include "screens/health_bar/HealthBarView.h"
+#include "tests/screens/ScreenFixture.h"
 
 namespace Scorvale::Screens {
 namespace {
@@ -96,6 +100,49 @@ TEST_F(HealthBars, AReleasedBarIsHandedOutAgainClearedAndOutOfRangeIndexesAreIgn
     EXPECT_EQ(first->Kind(), HealthBarKind::Enemy);
     EXPECT_EQ(view->RequestBar(HealthBarKind::Player), 1);
     EXPECT_EQ(view->BarCount(), 2u);
+}
+
+// Through the controller, as the fighters feed it every frame: a bar fed the point it stands at
+// is not written again, and a moved fighter, camera or screen moves it on the next feed.
+class HealthBarsOnTheWorld : public ScreenTests::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        bars = menu->GetController<HealthBarController>();
+        ASSERT_NE(bars, nullptr);
+        index = bars->RequestBar(HealthBarKind::Enemy);
+        ASSERT_GE(index, 0);
+        camera = Engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+    }
+    // Feeds the point for a frame and checks the bar stands where the root places that point.
+    void FeedAndExpect(Engine::Vector3 point) {
+        bars->UpdateBarWorld(index, 1, point);
+        Frames(1);
+        const Engine::Vector3 expected = root->WorldToLayerPosition(*camera, point);
+        const Engine::Vector3 at = bars->View()->Bar(index)->Position();
+        EXPECT_EQ(0, std::memcmp(&at, &expected, sizeof at));
+    }
+    HealthBarController* bars = nullptr;
+    Engine::Camera* camera = nullptr;
+    int index = -1;
+};
+
+TEST_F(HealthBarsOnTheWorld, ABarFollowsItsPointTheCameraAndTheScreenAfterStandingStill) {
+    const Engine::Vector3 fighter{1.5f, 2, 0};
+    FeedAndExpect(fighter);
+    const std::uint64_t still = bars->View()->Bar(index)->GetTransform().Version();
+    for (int i = 0; i < 3; ++i) FeedAndExpect(fighter);
+    EXPECT_EQ(bars->View()->Bar(index)->GetTransform().Version(), still) << "a bar at rest was written again";
+    FeedAndExpect({-1, 2, 0});
+    camera->GetTransform().SetPosition({0.5f, 0, -10});
+    FeedAndExpect({-1, 2, 0});
+    camera->GetTransform().SetEulerAngles({0, 8, 0});
+    FeedAndExpect({-1, 2, 0});
+    camera->SetFieldOfView(40);
+    FeedAndExpect({-1, 2, 0});
+    Engine::Screen::SetSize(1080, 1920);
+    FeedAndExpect({-1, 2, 0});
 }
 
 }  // namespace
