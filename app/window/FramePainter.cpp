@@ -116,6 +116,8 @@ FramePainter::~FramePainter() {
 
 bool FramePainter::HasFont() const { return _ui->HasFont(); }
 
+void FramePainter::SetSurface(SDL_Surface* surface) { _ui->SetSurface(_software ? surface : nullptr); }
+
 void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width,
                          int height) {
     // Under a full-screen opaque cover (the transition between screens) nothing else shows.
@@ -127,17 +129,19 @@ void FramePainter::Paint(const Engine::RenderList& scene, const std::vector<Engi
     SDL_Color clear = ToSdl(scene.hasCamera ? scene.background : Engine::Camera::DefaultBackground());
     clear.a = 255;
     _tris.clear();
+    std::size_t meshes = 0;
     if (scene.hasCamera) {
         AddMeshes(scene, width, height);
         // Painter's order: the farthest triangle first.
         std::stable_sort(_tris.begin(), _tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
+        meshes = _tris.size();
         AddLines(scene, width, height);
         AddParticles(scene, width, height);
     }
     _vertices.clear();
     _vertices.reserve(_tris.size() * 3);
     for (const Tri& t : _tris) _vertices.insert(_vertices.end(), t.v.begin(), t.v.end());
-    DrawScene(clear, width, height);
+    DrawScene(clear, width, height, meshes);
     _ui->Paint(ui, 0, width, height);
 }
 
@@ -402,72 +406,149 @@ struct FramePainter::Group {
     bool layered = false;
 };
 
-void FramePainter::DrawScene(SDL_Color clear, int width, int height) {
+namespace {
+// FNV-1a over a triangle's vertices and its depth (which orders it among the others).
+std::uint64_t HashOf(const SDL_Vertex* v, float depth) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(v, 3 * sizeof(SDL_Vertex));
+    mix(&depth, sizeof depth);
+    return h;
+}
+
+// The changed part of a scene takes no more than this share of the target to be drawn again on
+// its kept picture; more, and the scene is drawn straight.
+constexpr float MaxChangedShare = 0.4f;
+}  // namespace
+
+void FramePainter::DrawScene(SDL_Color clear, int width, int height, std::size_t meshes) {
+    if (!_software) {
+        ClearAndFlush(clear, 0, meshes, true);
+        Flush(meshes, _tris.size(), false);
+        return;
+    }
     const std::uint32_t background = std::uint32_t{clear.r} | std::uint32_t{clear.g} << 8 | std::uint32_t{clear.b} << 16;
-    const bool same = _software && _kept.width == width && _kept.height == height && _kept.clear == background &&
-                      SameVertices(_kept.vertices, _vertices.data(), _vertices.size());
+    const bool comparable = _kept.width == width && _kept.height == height && _kept.clear == background;
+    const bool same = comparable && SameVertices(_kept.vertices, _vertices.data(), meshes * 3);
+    // What changed since the last frame: the box round the triangles that are new or gone (the
+    // others keep their order, so the pixels outside it are the same).
+    _hashes.clear();
+    Box changed;
     if (!same) {
+        _hashes.reserve(meshes);
+        for (std::size_t i = 0; i < meshes; ++i) _hashes.push_back({HashOf(&_vertices[i * 3], _tris[i].depth), i});
+        std::sort(_hashes.begin(), _hashes.end());
+        if (comparable) {
+            std::size_t a = 0, b = 0;
+            while (a < _kept.hashes.size() || b < _hashes.size()) {
+                if (b == _hashes.size() || (a < _kept.hashes.size() && _kept.hashes[a].first < _hashes[b].first)) {
+                    changed.Add(&_kept.vertices[_kept.hashes[a++].second * 3], 3);
+                } else if (a == _kept.hashes.size() || _hashes[b].first < _kept.hashes[a].first) {
+                    changed.Add(&_vertices[_hashes[b++].second * 3], 3);
+                } else {
+                    ++a;
+                    ++b;
+                }
+            }
+        }
+    }
+    // Whole pixels round the change, one to spare for the rasteriser's rounding.
+    SDL_Rect dirty = same ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, width, height};
+    if (comparable && !same) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(changed.x0)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(changed.y0)) - 1);
+        const int x1 = std::min(width, static_cast<int>(std::ceil(changed.x1)) + 2);
+        const int y1 = std::min(height, static_cast<int>(std::ceil(changed.y1)) + 2);
+        dirty = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+    }
+    const bool small = comparable && static_cast<float>(dirty.w) * static_cast<float>(dirty.h) <=
+                                         MaxChangedShare * static_cast<float>(width) * static_cast<float>(height);
+    if (!small) {
         SDL_DestroyTexture(_kept.texture);
         _kept.texture = nullptr;
-    } else if (!_kept.texture) {
-        // Drawn alike two frames running (a screen resting under a popup): drawn once more into a
-        // picture, which is copied for as long as nothing in the scene moves.
-        _kept.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        ClearAndFlush(clear, 0, meshes, true);
+    } else {
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (!_kept.texture) {
+            // Drawn alike, or nearly, two frames running (a screen resting under a popup, a
+            // launcher turning over a still field): drawn once more into a picture, of which
+            // only what changes is drawn again.
+            _kept.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            dirty = {0, 0, width, height};
+        }
         if (_kept.texture && SDL_SetRenderTarget(_renderer, _kept.texture) == 0) {
-            ClearAndFlush(clear);
+            if (dirty.w == width && dirty.h == height) {
+                ClearAndFlush(clear, 0, meshes, true);
+            } else if (dirty.w > 0) {
+                RedrawPart(clear, dirty, meshes);
+            }
             SDL_SetRenderTarget(_renderer, target);
+            SDL_SetTextureBlendMode(_kept.texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr);
         } else {
             SDL_DestroyTexture(_kept.texture);
             _kept.texture = nullptr;
+            ClearAndFlush(clear, 0, meshes, true);
         }
     }
-    if (_kept.texture) {
-        SDL_SetTextureBlendMode(_kept.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr);
-    } else {
-        ClearAndFlush(clear);
-    }
+    // Lines and particles are drawn over the meshes, every frame.
+    Flush(meshes, _tris.size(), false);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (same) return;
-    _kept.vertices.swap(_vertices);
+    _kept.vertices.assign(_vertices.begin(), _vertices.begin() + static_cast<std::ptrdiff_t>(meshes * 3));
+    _kept.hashes.swap(_hashes);
     _kept.clear = background;
     _kept.width = width;
     _kept.height = height;
 }
 
-void FramePainter::ClearAndFlush(SDL_Color clear) {
+void FramePainter::RedrawPart(SDL_Color clear, const SDL_Rect& part, std::size_t meshes) {
+    // All of the meshes, drawn as in a whole drawing but only inside the part: the same choices
+    // (which translucent meshes are pictures) give the same pixels there.
+    SDL_RenderSetClipRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Flush(0, meshes, true);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    ReleaseUndrawn(_layers);
+}
+
+void FramePainter::ClearAndFlush(SDL_Color clear, std::size_t from, std::size_t to, bool layers) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    Flush();
+    Flush(from, to, layers);
+    // Layers not drawn in a whole drawing of the meshes are let go.
+    if (layers) ReleaseUndrawn(_layers);
 }
 
-void FramePainter::Flush() {
-    if (_tris.empty()) return;
+void FramePainter::Flush(std::size_t first, std::size_t end, bool layers) {
     // SDL's software renderer blends a triangle through a surface of its own, several times the
     // work of copying it: runs of opaque triangles are drawn without blending (the same pixels),
     // and the front of a translucent mesh, whose triangles never overlap, is blended as one
     // picture of them.
     const auto opaque = [this](std::size_t tri) { return _tris[tri].v[0].color.a == 255; };
-    for (std::size_t from = 0; from < _tris.size();) {
+    for (std::size_t from = first; from < end;) {
         std::size_t to = from + 1;
-        while (to < _tris.size() && opaque(to) == opaque(from)) ++to;
+        while (to < end && opaque(to) == opaque(from)) ++to;
         if (opaque(from))
             DrawTriangles(&_vertices[from * 3], (to - from) * 3, true);
         else
-            FlushTranslucent(from, to);
+            FlushTranslucent(from, to, layers);
         from = to;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _tris.clear();
-    // Layers not drawn this frame are let go.
-    ReleaseUndrawn(_layers);
 }
 
-void FramePainter::FlushTranslucent(std::size_t from, std::size_t to) {
+void FramePainter::FlushTranslucent(std::size_t from, std::size_t to, bool layers) {
     _groups.clear();
-    for (std::size_t i = from; i < to; ++i) {
+    for (std::size_t i = from; i < to && layers; ++i) {
         const int mesh = _tris[i].mesh;
         if (mesh < 0) continue;
         if (static_cast<std::size_t>(mesh) >= _groupOf.size()) _groupOf.resize(static_cast<std::size_t>(mesh) + 1, -1);

@@ -10,10 +10,12 @@
 #include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Color;
 struct SDL_FPoint;
 struct SDL_Vertex;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace Scorvale::Window {
 
@@ -33,6 +35,9 @@ public:
     // meshes; `ui` is drawn last, in its order. Nothing is presented.
     void Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width, int height);
     [[nodiscard]] bool HasFont() const;
+    // The pixels a software renderer draws into when it draws to the screen: some fills are done
+    // straight into them, as SDL would do them but faster. Null (the default) for none.
+    void SetSurface(SDL_Surface* surface);
 
 private:
     struct Tri;
@@ -49,14 +54,17 @@ private:
     void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
     void AddRing(SDL_FPoint centre, float outer, float inner, SDL_Color color);
     void AddParticles(const Engine::RenderList& scene, int width, int height);
-    // Clears to `clear` and draws `_vertices` (the triangles of `_tris`), or copies the picture
-    // of the same scene kept from the frames before (SDL's software renderer only: drawing it
-    // costs milliseconds there).
-    void DrawScene(SDL_Color clear, int width, int height);
-    void ClearAndFlush(SDL_Color clear);
-    void Flush();
+    // Clears to `clear` and draws `_vertices` (the triangles of `_tris`; the first `meshes` of
+    // them the scene's meshes, the rest lines and particles over them). With SDL's software
+    // renderer, where drawing the meshes costs milliseconds, a picture of them is kept from frame
+    // to frame and only the part where they changed is drawn again.
+    void DrawScene(SDL_Color clear, int width, int height, std::size_t meshes);
+    void RedrawPart(SDL_Color clear, const SDL_Rect& part, std::size_t meshes);
+    // Draws the triangles [from, to); `layers` lets translucent meshes be drawn as pictures.
+    void ClearAndFlush(SDL_Color clear, std::size_t from, std::size_t to, bool layers);
+    void Flush(std::size_t from, std::size_t to, bool layers);
     // Draws the sorted triangles [from, to), all translucent.
-    void FlushTranslucent(std::size_t from, std::size_t to);
+    void FlushTranslucent(std::size_t from, std::size_t to, bool layers);
     void DrawTriangles(const SDL_Vertex* vertices, std::size_t count, bool opaque);
     // Draws triangles of one translucent mesh, which do not overlap, as one picture; false when
     // the picture cannot be made.
@@ -72,9 +80,13 @@ private:
     std::vector<SDL_Vertex> _direct, _picture;
     std::vector<SDL_Vertex> _vertices;
     bool _software = false;
-    // The scene drawn last frame; its picture once it was drawn alike two frames running.
+    // The meshes drawn last frame (their triangles' hashes sorted, with their index), and their
+    // picture while they change little.
+    using Hashes = std::vector<std::pair<std::uint64_t, std::size_t>>;
+    Hashes _hashes;
     struct KeptScene {
         std::vector<SDL_Vertex> vertices;
+        Hashes hashes;
         std::uint32_t clear = 0;  // the background, packed
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/content/FieldTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,15 @@ bool FieldReader::Fail(std::string_view message) {
 
 DataValue FieldWriter::Reference(const SceneObject*) const { return DataValue(); }
 DataValue FieldWriter::Reference(const Component*) const { return DataValue(); }
+
+void CloneMap::Seal() {
+    const auto byOriginal = [](const auto& a, const auto& b) {
+        return std::less<const void*>{}(a.first, b.first);
+    };
+    std::sort(_objects.begin(), _objects.end(), byOriginal);
+    std::sort(_components.begin(), _components.end(), byOriginal);
+    _sealed = true;
+}
 
 namespace Detail {
 

@@ -23,6 +23,7 @@
 //   Handle<C> (C a component)      {"ref": "componentId"}, {"ref": "objectId"} (its first C),
 //                                  {"ref": "objectId", "component": "TypeName"}, or null
 //   std::shared_ptr<A> (A a DataAsset)   the asset's path string, or null
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -127,19 +128,58 @@ public:
 };
 
 // Original → clone, for the objects and components of a tree being cloned. References to
-// anything not in the map stay as they were.
-struct CloneMap {
-    std::unordered_map<const SceneObject*, SceneObject*> objects;
-    std::unordered_map<const Component*, Component*> components;
+// anything not in the map stay as they were. The pairs are added while the tree is built and
+// sorted once (Seal) before the fields are copied: a flat array per kind instead of a hash node
+// per entry, since a clone adds a pair for every part and looks up only its references.
+class CloneMap {
+public:
+    void Reserve(std::size_t objects, std::size_t components) {
+        _objects.reserve(objects);
+        _components.reserve(components);
+    }
+    void Add(const SceneObject* original, SceneObject* clone) {
+        _objects.emplace_back(original, clone);
+        _sealed = false;
+    }
+    void Add(const Component* original, Component* clone) {
+        _components.emplace_back(original, clone);
+        _sealed = false;
+    }
+    // Sorts the pairs for lookup. Lookups before it still answer, by a scan.
+    void Seal();
 
+    // The clone of original, or nullptr when original is not part of the cloned tree.
+    [[nodiscard]] SceneObject* Find(const SceneObject* original) const { return Lookup(_objects, original); }
+    [[nodiscard]] Component* Find(const Component* original) const { return Lookup(_components, original); }
+    // The clone of o, or o itself when it lies outside the cloned tree.
     [[nodiscard]] SceneObject* Map(SceneObject* o) const {
-        const auto it = objects.find(o);
-        return it == objects.end() ? o : it->second;
+        SceneObject* clone = Find(o);
+        return clone ? clone : o;
     }
     [[nodiscard]] Component* Map(Component* c) const {
-        const auto it = components.find(c);
-        return it == components.end() ? c : it->second;
+        Component* clone = Find(c);
+        return clone ? clone : c;
     }
+
+private:
+    template <class T>
+    using Pairs = std::vector<std::pair<const T*, T*>>;
+    template <class T>
+    T* Lookup(const Pairs<T>& pairs, const T* original) const {
+        if (!_sealed) {
+            for (const auto& [from, to] : pairs)
+                if (from == original) return to;
+            return nullptr;
+        }
+        const auto it = std::lower_bound(pairs.begin(), pairs.end(), original, [](const auto& pair, const T* key) {
+            return std::less<const T*>{}(pair.first, key);
+        });
+        return it != pairs.end() && it->first == original ? it->second : nullptr;
+    }
+
+    Pairs<SceneObject> _objects;
+    Pairs<Component> _components;
+    bool _sealed = true;
 };
 
 namespace Detail {

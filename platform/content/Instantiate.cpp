@@ -64,7 +64,7 @@ SceneObject* CloneObjects(const SceneObject& source, Transform* parent, CloneMap
     t.SetLocalPosition(st.LocalPosition());
     t.SetLocalRotation(st.LocalRotation());
     t.SetLocalScale(st.LocalScale());
-    map.objects.emplace(&source, o);
+    map.Add(&source, o);
     for (const auto& c : source.Components()) {
         if (!c->IsAlive()) continue;
         const TypeRegistry::Entry* entry = TypeRegistry::FindOf(*c);
@@ -75,7 +75,7 @@ SceneObject* CloneObjects(const SceneObject& source, Transform* parent, CloneMap
         }
         Component* made = o->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(entry->create().release())));
         made->SetEnabled(c->Enabled());
-        map.components.emplace(c.get(), made);
+        map.Add(c.get(), made);
         pairs.push_back({c.get(), made, entry});
     }
     for (int i = 0; i < st.ChildCount(); ++i) {
@@ -85,13 +85,30 @@ SceneObject* CloneObjects(const SceneObject& source, Transform* parent, CloneMap
     return o;
 }
 
+// The live objects and components of the tree, so the clone's lists are sized once.
+void CountParts(const SceneObject& source, std::size_t& objects, std::size_t& components) {
+    ++objects;
+    for (const auto& c : source.Components())
+        if (c->IsAlive()) ++components;
+    const Transform& t = source.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        const SceneObject& child = t.GetChild(i)->GetSceneObject();
+        if (child.IsAlive()) CountParts(child, objects, components);
+    }
+}
+
 SceneObject* CloneTree(SceneObject* original, CloneMap& map) {
     if (!original || !original->IsAlive()) {
         Log::Error("Instantiate: the object to clone is null or destroyed");
         return nullptr;
     }
+    std::size_t objects = 0, components = 0;
+    CountParts(*original, objects, components);
+    map.Reserve(objects, components);
     std::vector<ClonePair> pairs;
+    pairs.reserve(components);
     SceneObject* root = CloneObjects(*original, nullptr, map, pairs);
+    map.Seal();
     for (const ClonePair& p : pairs) p.entry->copy(*p.source, *p.clone, map);
     root->SetName(original->Name() + CloneSuffix);
     return root;
@@ -149,8 +166,7 @@ Component* InstantiateFor(Component* component, Transform* parent, bool worldPos
     }
     CloneMap map;
     if (!CloneUnder(&component->GetSceneObject(), parent, worldPositionStays, map)) return nullptr;
-    const auto it = map.components.find(component);
-    return it == map.components.end() ? nullptr : it->second;
+    return map.Find(static_cast<const Component*>(component));
 }
 }  // namespace Detail
 

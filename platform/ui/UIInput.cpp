@@ -225,6 +225,7 @@ void UIInput::Layout(bool everything) {
     // Callbacks below may enable or disable UI: walk copies, each entry checked before use.
     _widgetScratch = _widgets;
     const std::uint64_t joined = _widgetsVersion;
+    const UIWidget::AnchorPass pass;
     for (UIWidget* w : _widgetScratch)
         if ((joined == _widgetsVersion || std::find(_widgets.begin(), _widgets.end(), w) != _widgets.end()) &&
             w->IsAnchored() && w->UpdateAnchorsEachFrame()) {

@@ -13,6 +13,14 @@
 
 namespace Engine {
 
+struct UIAnchorSource {
+    const SceneObject* object = nullptr;
+    int kind = 0;  // a TargetKind
+    const UIWidget* widget = nullptr;
+    const UIPanel* panel = nullptr;
+    const UIRoot* root = nullptr;
+};
+
 namespace {
 
 // What a target's rectangle is made of, short of the matrices: its kind and its rectangle in the
@@ -24,15 +32,44 @@ struct TargetMeasure {
     const UIRoot* root = nullptr;
 };
 
+UIAnchorSource FindSource(const SceneObject& target) {
+    UIAnchorSource s;
+    s.object = &target;
+    if (auto* w = target.GetComponent<UIWidget>(); w && w->Enabled()) {
+        s.kind = WIDGET;
+        s.widget = w;
+    } else if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled() && p->Clipping() == UIPanel::Clip::Rect) {
+        s.kind = CLIP;
+        s.panel = p;
+    } else {
+        s.root = target.GetComponent<UIRoot>();
+        if (!s.root)
+            if (auto* panel = target.GetComponent<UIPanel>(); panel && panel->Enabled()) s.root = panel->Root();
+        if (s.root) s.kind = SCREEN;
+    }
+    return s;
+}
+
+// The sources found during the living AnchorPass, if one lives.
+thread_local std::vector<UIAnchorSource>* t_passSources = nullptr;
+
 TargetMeasure Measure(const SceneObject& target) {
-    if (auto* w = target.GetComponent<UIWidget>(); w && w->Enabled()) return {WIDGET, w->LocalRect(), nullptr};
-    if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled() && p->Clipping() == UIPanel::Clip::Rect)
-        return {CLIP, p->ClipRect(), nullptr};
-    const UIRoot* root = target.GetComponent<UIRoot>();
-    if (!root)
-        if (auto* p = target.GetComponent<UIPanel>(); p && p->Enabled()) root = p->Root();
-    if (root) return {SCREEN, root->ScreenRect(), root};
-    return {};
+    UIAnchorSource found;
+    const UIAnchorSource* s = nullptr;
+    if (t_passSources) {
+        for (const UIAnchorSource& known : *t_passSources)
+            if (known.object == &target) s = &known;
+        if (!s) s = &t_passSources->emplace_back(FindSource(target));
+    } else {
+        found = FindSource(target);
+        s = &found;
+    }
+    switch (s->kind) {
+        case WIDGET: return {WIDGET, s->widget->LocalRect(), nullptr};
+        case CLIP: return {CLIP, s->panel->ClipRect(), nullptr};
+        case SCREEN: return {SCREEN, s->root->ScreenRect(), s->root};
+        default: return {};
+    }
 }
 
 // The target's rectangle in its own local space.
@@ -52,6 +89,9 @@ Rect TargetRectIn(const SceneObject& target, const TargetMeasure& m, const Trans
 }
 
 }  // namespace
+
+UIWidget::AnchorPass::AnchorPass() : _outer(t_passSources) { t_passSources = &_sources; }
+UIWidget::AnchorPass::~AnchorPass() { t_passSources = _outer; }
 
 void UIWidget::SetWidth(int width) { _width = std::max(0, width); }
 void UIWidget::SetHeight(int height) { _height = std::max(0, height); }
@@ -144,7 +184,7 @@ bool UIWidget::ApplyAnchors(bool skipUnchanged) {
             const TargetMeasure& now = probes[i].measure;
             same = m.object == probes[i].object && m.kind == now.kind && SameBits(m.rect, now.rect) && m.root == now.root &&
                    m.chain.Matches(&probes[i].object->GetTransform()) &&
-                   (!now.root || m.rootChain.Matches(&now.root->GetTransform()));
+                   (!now.root || &now.root->GetSceneObject() == m.object || m.rootChain.Matches(&now.root->GetTransform()));
         }
         if (same) return false;
     }

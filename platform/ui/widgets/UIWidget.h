@@ -19,6 +19,7 @@ namespace Engine {
 class SceneObject;
 class UIPanel;
 class UIRoot;
+struct UIAnchorSource;  // which component gives an anchor target its rectangle
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -96,6 +97,20 @@ public:
     // rectangle comes from (their transforms and all above them), not a target's rectangle.
     // Returns whether it worked the anchors out.
     bool UpdateAnchorsIfChanged() { return ApplyAnchors(true); }
+    // While one lives (on this thread), each target's components are looked up once for all the
+    // widgets whose anchors are worked out: the layout pass holds one, as nothing it calls adds,
+    // removes, enables or disables components.
+    class AnchorPass {
+    public:
+        AnchorPass();
+        ~AnchorPass();
+        AnchorPass(const AnchorPass&) = delete;
+        AnchorPass& operator=(const AnchorPass&) = delete;
+
+    private:
+        std::vector<UIAnchorSource>* _outer;
+        std::vector<UIAnchorSource> _sources;
+    };
     // Anchored widgets are updated each frame by the UI input system (after LateUpdate, through
     // UpdateAnchorsIfChanged) unless this is cleared.
     [[nodiscard]] bool UpdateAnchorsEachFrame() const { return _updateEachFrame; }

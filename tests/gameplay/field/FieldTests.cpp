@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/gameplay/field/FieldFixture.h"
+#include "gameplay/field/BlockBehaviour.h"
 #include "gameplay/settings/LevelsLibrary.h"
 #include "gameplay/shooter/ShootAim.h"
 #include "gameplay/shooter/ShootPredict.h"
@@ -92,6 +97,88 @@ TEST_F(FieldTests, RestoreKeepsTheObstacleRootWhenItIsTheContainer) {
     EXPECT_EQ(hub->obstacles.Get(), root.Get());
     EXPECT_EQ(LiveBlocks(), 3);
     EXPECT_EQ(hub->Blocks().size(), 3u);
+}
+
+// Everything a later round can tell apart in a block container, in creation (pre-)order: each
+// object's name, active flag, layer, tag and world placement; each component's class, enabled
+// flag and content fields; each block's hit points and each collider's world bounds.
+std::vector<std::string> DescribeField(const Engine::SceneObject& container) {
+    std::vector<std::string> out;
+    container.VisitPreOrder(true, [&](const Engine::SceneObject& o) {
+        std::ostringstream s;
+        s << std::setprecision(9);
+        const Engine::Transform& t = o.GetTransform();
+        const Vector3 p = t.Position(), r = t.EulerAngles(), k = t.LossyScale();
+        s << o.Name() << " active=" << o.ActiveSelf() << " layer=" << o.Layer() << " tag=" << o.Tag() << " at " << p.x
+          << "," << p.y << "," << p.z << " turn " << r.x << "," << r.y << "," << r.z << " scale " << k.x << "," << k.y
+          << "," << k.z;
+        for (const auto& c : o.Components()) {
+            if (!c->IsAlive()) continue;
+            s << " | " << Engine::TypeRegistry::TypeNameOf(*c) << " enabled=" << c->Enabled();
+            if (const auto* entry = Engine::TypeRegistry::FindOf(*c); entry && entry->hasTable)
+                s << " " << entry->write(*c, Engine::FieldWriter{}).ToJson();
+            if (const auto* health = dynamic_cast<const BlockHealth*>(c.get())) s << " health=" << health->Health();
+            if (const auto* collider = dynamic_cast<const Engine::Collider*>(c.get())) {
+                const Engine::Bounds b = collider->WorldBounds();
+                s << " bounds " << b.min.x << "," << b.min.y << "," << b.min.z << " .. " << b.max.x << "," << b.max.y
+                  << "," << b.max.z;
+            }
+        }
+        out.push_back(s.str());
+        return true;
+    });
+    return out;
+}
+
+// The field is restored from the copy kept at spawn, round after round: blocks destroyed or hit
+// in one round must not leak into the next, and the copy itself must not drift.
+TEST_F(FieldTests, ShippedLayoutsComeBackAsSpawnedRoundAfterRound) {
+    auto library = Engine::Resources::Load<LevelsLibrary>("Gameplay/LevelsLibrary");
+    ASSERT_NE(library, nullptr);
+    ASSERT_FALSE(library->levelVellups.empty()) << "the levels library lists no layout";
+    for (const auto& reference : library->levelVellups) {
+        const std::string name = reference.AssetGuid();
+        SCOPED_TRACE(name);
+        auto tpl = Engine::Resources::LoadTemplate(name);
+        ASSERT_NE(tpl, nullptr);
+        Engine::SceneObject* spawned = Engine::Instantiate(*tpl, Vector3::Zero(), Engine::Quaternion::Identity());
+        hub->obstacles = Engine::Handle<Engine::SceneObject>(spawned);
+        hub->CallEventCopyField();
+        runtime.RunFrames(2);
+        Engine::Transform* blocks = spawned->GetTransform().Find("Blocks");
+        ASSERT_NE(blocks, nullptr);
+        const std::vector<std::string> asSpawned = DescribeField(blocks->GetSceneObject());
+        const std::size_t blockCount = hub->Blocks().size();
+        ASSERT_GT(blockCount, 0u);
+        Ball* ballMade = MakeBall({0, 9, -0.04f}, {}, false);
+        ASSERT_NE(ballMade, nullptr);
+        Engine::Handle<Ball> ball(ballMade);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            // Plain blocks only (a behaviour block would spawn or reset things of its own): every
+            // third one is hit to the end, the next one once.
+            int plain = 0;
+            ASSERT_TRUE(ball);
+            for (const auto& b : hub->Blocks()) {
+                if (!b || b->GetComponent<BlockBehaviour>()) continue;
+                const int hits = (plain + round) % 3 == 0 ? HealthOf(b.Get()) : (plain + round) % 3 == 1 ? 1 : 0;
+                for (int i = 0; i < hits; ++i) Hit(b.Get(), ball.Get());
+                ++plain;
+            }
+            runtime.RunSeconds(0.5f);
+            ASSERT_LT(spawned->GetComponentsInChildren<BlockMaster>().size(), blockCount);
+            hub->CallEventResetField();
+            runtime.RunFrames(2);
+            blocks = spawned->GetTransform().Find("Blocks");
+            ASSERT_NE(blocks, nullptr);
+            EXPECT_EQ(DescribeField(blocks->GetSceneObject()), asSpawned);
+            EXPECT_EQ(hub->Blocks().size(), blockCount);
+            for (const auto& b : hub->Blocks()) EXPECT_TRUE(b && b->GetSceneObject().ActiveInHierarchy());
+        }
+        if (ball) Engine::Destroy(&ball->GetSceneObject());
+        Engine::Destroy(spawned);
+        runtime.RunFrames(1);
+    }
 }
 
 TEST_F(FieldTests, LibraryPicksTheLayoutOfTheDisplayedLevel) {

@@ -252,6 +252,41 @@ TEST_F(ContentTest, RegistryFindsByNameAndByExactClassOnly) {
     EXPECT_EQ(TypeRegistry::Find(""), nullptr);
 }
 
+// A clone's map of original to copy: every pair answers, before sealing and after it, in
+// whatever order the originals lie in memory; anything else maps to itself.
+TEST_F(ContentTest, CloneMapAnswersEveryPairAndLeavesOutsidersAlone) {
+    std::vector<SceneObject*> originals, clones;
+    std::vector<std::unique_ptr<Other>> parts, copies;
+    for (int i = 0; i < 40; ++i) {
+        originals.push_back(SceneObject::Create("o" + std::to_string(i)));
+        clones.push_back(SceneObject::Create("c" + std::to_string(i)));
+        parts.push_back(std::make_unique<Other>());
+        copies.push_back(std::make_unique<Other>());
+    }
+    SceneObject* outsider = SceneObject::Create("outsider");
+    const Other stranger;
+    CloneMap map;
+    // Added from both ends inwards, so neither the order of adding nor of the addresses is sorted.
+    for (int i = 0; i < 20; ++i)
+        for (int k : {i, 39 - i}) {
+            map.Add(originals[k], clones[k]);
+            map.Add(parts[k].get(), copies[k].get());
+        }
+    for (bool sealed : {false, true}) {
+        SCOPED_TRACE(sealed ? "sealed" : "not sealed");
+        if (sealed) map.Seal();
+        for (int k = 0; k < 40; ++k) {
+            EXPECT_EQ(map.Map(originals[k]), clones[k]);
+            EXPECT_EQ(map.Map(static_cast<Component*>(parts[k].get())), copies[k].get());
+            EXPECT_EQ(map.Find(static_cast<const Component*>(copies[k].get())), nullptr);  // a clone is no original
+        }
+        EXPECT_EQ(map.Map(outsider), outsider);
+        EXPECT_EQ(map.Find(static_cast<const SceneObject*>(outsider)), nullptr);
+        EXPECT_EQ(map.Find(static_cast<const Component*>(&stranger)), nullptr);
+    }
+    EXPECT_EQ(CloneMap{}.Find(static_cast<const SceneObject*>(outsider)), nullptr);
+}
+
 // ---------------------------------------------------------------- templates and clones
 
 TEST_F(ContentTest, TemplateReferencesPointIntoEachOwnCopy) {
