@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/window/DrawnTextures.h"
+#include "app/window/SurfaceBlend.h"
 #include "platform/math/Mathf.h"
 
 namespace Scorvale::Window {
@@ -191,12 +192,29 @@ void AtlasPainter::DrawBands(const UIDrawItem& item, const Engine::Rect& box, co
         const std::uint32_t c = std::exchange(colour, next);
         from = y;
         if (Channel(c, 3) == 0) continue;
+        // SDL's software renderer blends a filled rectangle a pixel at a time: a full-screen
+        // dimmer cost over a millisecond.
+        if (Channel(c, 3) != 255 && BlendStraight(band, c)) continue;
         // Fully opaque bands are copied rather than blended: the same pixels for less work.
         SDL_SetRenderDrawBlendMode(_renderer, Channel(c, 3) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, Channel(c, 0), Channel(c, 1), Channel(c, 2), Channel(c, 3));
         SDL_RenderFillRect(_renderer, &band);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool AtlasPainter::BlendStraight(const SDL_Rect& band, std::uint32_t colour) {
+    if (!_surface || SDL_GetRenderTarget(_renderer)) return false;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != _surface->w || viewport.h != _surface->h) return false;
+    SDL_Rect area = band;
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (!SDL_IntersectRect(&band, &clip, &area)) return true;
+    }
+    return BlendFill(_surface, area, Channel(colour, 0), Channel(colour, 1), Channel(colour, 2), Channel(colour, 3));
 }
 
 bool AtlasPainter::Draw(const UIDrawItem& item, const std::vector<Vector2>& fill, float height) {

@@ -11,6 +11,8 @@
 #include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -32,6 +34,9 @@ public:
     bool Opaque(const Engine::UIDrawItem& item);
     // Lets go of the pictures not drawn since the previous call.
     void EndFrame();
+    // The pixels the renderer draws into when it draws to the screen (SDL's software renderer
+    // only), for fills done straight into them; null when there are none.
+    void SetSurface(SDL_Surface* surface) { _surface = surface; }
 
 private:
     // A sprite drawn at one size (and the same fraction of a pixel off the grid), kept while it
@@ -62,7 +67,12 @@ private:
     void DrawBands(const Engine::UIDrawItem& item, const Engine::Rect& box, const std::vector<std::uint32_t>& rows,
                    float height);
 
+    // Blends a band straight into the surface, as SDL would; false when it cannot (no surface,
+    // drawing into a texture).
+    bool BlendStraight(const SDL_Rect& band, std::uint32_t colour);
+
     SDL_Renderer* _renderer;
+    SDL_Surface* _surface = nullptr;
     SDL_Texture* _texture = nullptr;
     bool _failed = false;
     std::vector<bool> _uploaded;  // by sprite index

@@ -10,6 +10,7 @@
 #include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Color;
 struct SDL_FPoint;
 struct SDL_Vertex;
@@ -34,6 +35,9 @@ public:
     // meshes; `ui` is drawn last, in its order. Nothing is presented.
     void Paint(const Engine::RenderList& scene, const std::vector<Engine::UIDrawItem>& ui, int width, int height);
     [[nodiscard]] bool HasFont() const;
+    // The pixels a software renderer draws into when it draws to the screen: some fills are done
+    // straight into them, as SDL would do them but faster. Null (the default) for none.
+    void SetSurface(SDL_Surface* surface);
 
 private:
     struct Tri;
@@ -76,9 +80,9 @@ private:
     std::vector<SDL_Vertex> _direct, _picture;
     std::vector<SDL_Vertex> _vertices;
     bool _software = false;
-    // The meshes drawn last frame (their triangles' hashes sorted, with their index), and their
-    // picture while they change little.
-    using Hashes = std::vector<std::pair<std::uint64_t, std::size_t>>;
+    // The meshes drawn last frame (their triangles' hashes sorted, each with its index), and
+    // their picture while they change little.
+    using Hashes = std::vector<std::uint64_t>;
     Hashes _hashes;
     struct KeptScene {
         std::vector<SDL_Vertex> vertices;

@@ -31,6 +31,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
         return;
     }
     _impl->painter = std::make_unique<FramePainter>(_impl->renderer);
+    _impl->painter->SetSurface(_impl->surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;

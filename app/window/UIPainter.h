@@ -9,6 +9,7 @@
 #include "platform/ui/UIDrawItem.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Scorvale::Window {
 
@@ -27,6 +28,7 @@ public:
     [[nodiscard]] std::optional<std::size_t> LastCover(const std::vector<Engine::UIDrawItem>& items, int width,
                                                        int height);
     [[nodiscard]] bool HasFont() const { return _text.HasFont(); }
+    void SetSurface(SDL_Surface* surface) { _atlas.SetSurface(surface); }
 
 private:
     void Sprite(const Engine::UIDrawItem& item, float height);

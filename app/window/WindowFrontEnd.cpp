@@ -63,7 +63,10 @@ int RunHeadlessInstead(GameApp& app, const std::string& why) {
 class WindowLoop {
 public:
     WindowLoop(GameApp& app, SDL_Window* window, SDL_Renderer* renderer)
-        : _app(app), _window(window), _renderer(renderer), _painter(renderer) {}
+        : _app(app), _window(window), _renderer(renderer), _painter(renderer) {
+        SDL_RendererInfo info{};
+        _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 
     int Run() {
         Window::WindowAudio audio;  // opens on a thread of its own meanwhile
@@ -242,6 +245,9 @@ private:
             Engine::CollectCanvasDrawItems(_ui);
             Engine::CollectWidgetDrawItems(_ui);
             Engine::CollectDebugOverlayItems(_ui, _fps.FpsStr() + " FPS   " + _fps.MsStr() + " ms", static_cast<float>(h));
+            // SDL's software renderer draws into the window's surface (SDL gives it anew after a
+            // resize); an accelerated one has none.
+            _painter.SetSurface(_software ? SDL_GetWindowSurface(_window) : nullptr);
             _painter.Paint(Engine::RenderScene::CollectMain(), _ui, w, h);
         });
     }
@@ -269,6 +275,7 @@ private:
     std::optional<SDL_FingerID> _finger;
     bool _quit = false;
     std::vector<double> _work;
+    bool _software = false;
     bool _minimised = false;
     bool _unfocused = false;
 };

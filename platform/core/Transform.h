@@ -90,10 +90,20 @@ public:
     [[nodiscard]] static std::uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
     // Changes when any transform gets a new parent or a new place among its siblings.
     [[nodiscard]] static std::uint64_t OrderGeneration() { return s_orderGeneration; }
+    // Changes when a watched transform is written. A reader that follows a few transforms (the
+    // physics bodies and their parents) watches them and skips its checks while this stands,
+    // however much else moves. Watching is for good: a reader that stops caring leaves the mark,
+    // which costs it at most a needless check, and never has to reach a transform gone since.
+    void Watch() const { _watched = true; }
+    [[nodiscard]] static std::uint64_t WatchedGeneration() { return s_watchedGeneration; }
 
 private:
-    void Touch() { _version = ++s_generation; }
+    void Touch() {
+        _version = ++s_generation;
+        if (_watched) s_watchedGeneration = _version;
+    }
     inline static std::uint64_t s_generation = 0;
+    inline static std::uint64_t s_watchedGeneration = 0;
     inline static std::uint64_t s_hierarchyGeneration = 0;
     inline static std::uint64_t s_orderGeneration = 0;
     friend class SceneObject;
@@ -106,6 +116,7 @@ private:
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
     std::uint64_t _version;
+    mutable bool _watched = false;
 };
 
 }  // namespace Engine

@@ -49,7 +49,8 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 // ------------------------------------------------------------ transform chain
 
 bool TransformChain::Matches(const Transform& t) {
-    const std::uint64_t generation = Transform::Generation();
+    // Every link is watched, so while no watched transform was written none of them was.
+    const std::uint64_t generation = Transform::WatchedGeneration();
     if (generation == _generation && !_links.empty() && _links.front().transform == &t) return true;
     std::size_t i = 0;
     for (const Transform* cur = &t; cur; cur = cur->Parent(), ++i) {
@@ -60,6 +61,9 @@ bool TransformChain::Matches(const Transform& t) {
         if (l.position != cur->LocalPosition() || !SameRotation(l.rotation, cur->LocalRotation()) ||
             l.scale != cur->LocalScale())
             return false;
+        // A new version at a link's address may be another transform made where a freed one was
+        // (equal values, so the same pose): it must be watched from now on too.
+        cur->Watch();
         l.version = cur->Version();
     }
     if (i != _links.size()) return false;
@@ -69,9 +73,11 @@ bool TransformChain::Matches(const Transform& t) {
 
 void TransformChain::Capture(const Transform& t) {
     _links.clear();
-    for (const Transform* cur = &t; cur; cur = cur->Parent())
+    for (const Transform* cur = &t; cur; cur = cur->Parent()) {
+        cur->Watch();
         _links.push_back({cur, cur->Version(), cur->LocalPosition(), cur->LocalRotation(), cur->LocalScale()});
-    _generation = Transform::Generation();
+    }
+    _generation = Transform::WatchedGeneration();
 }
 
 bool TransformChain::Contains(const Transform& t) const {
@@ -106,7 +112,7 @@ void PhysicsBody::ReadPose(Vector3& position, Quaternion& rotation) const {
 }
 
 int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
-    int bits = (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
+    int bits = Ours | (IsValidLayer(b.layer) ? b.layer : LayerMask) | (static_cast<int>(b.motion) << MotionShift);
     if (b.trigger) bits |= Trigger;
     if (b.ReportedRigidbody()) bits |= Reported;
     return bits;
@@ -114,9 +120,7 @@ int PhysicsBody::FilterBits::Of(const PhysicsBody& b) {
 
 void PhysicsBody::AddToWorld() {
     if (inWorld || !collisionObject || !world) return;
-    collisionObject->setUserIndex(FilterBits::Of(*this));
-    // Every pair reaches the filter, which decides by kind and layer.
-    const int group = btBroadphaseProxy::DefaultFilter;
+    const int group = FilterBits::Of(*this);
     const int mask = btBroadphaseProxy::AllFilter;
     if (btRigidBody* body = RigidBody())
         world->world.addRigidBody(body, group, mask);

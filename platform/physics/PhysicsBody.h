@@ -22,8 +22,9 @@ namespace Engine::Detail {
 struct PhysicsWorld;
 
 // The local values of a transform and all its parents, to see cheaply whether a world pose may
-// have changed without computing it. Versions decide first; only a link whose transform was
-// written is compared by value, so writing an equal value still matches.
+// have changed without computing it. Every link is watched (Transform::Watch), so while no watched
+// transform was written the chain matches at once; then versions decide, and only a link whose
+// transform was written is compared by value, so writing an equal value still matches.
 class TransformChain {
 public:
     // Refreshes the versions of links found unchanged by value.
@@ -45,7 +46,7 @@ private:
         Vector3 scale;
     };
     std::vector<Link> _links;
-    std::uint64_t _generation = 0;  // Transform::Generation when last found or made current
+    std::uint64_t _generation = 0;  // Transform::WatchedGeneration when last found or made current
 };
 
 enum class BodyMotion { Static, Kinematic, Dynamic };
@@ -98,14 +99,17 @@ struct PhysicsBody {
     void WriteBack();
     // Pushes the Rigidbody's settings (mass, factors, damping, gravity, CCD) to Bullet.
     void ApplyBodySettings();
-    // What the pair filter needs, packed into the collision object's user index whenever the body
-    // enters a world (a change of layer, kind or trigger makes it enter anew), so the filter decides
-    // a pair from the two collision objects without reaching the bodies.
+    // What the pair filter needs, packed into the collision filter group of the object's
+    // broadphase proxy whenever the body enters a world (a change of layer, kind or trigger makes
+    // it enter anew), so the filter decides a pair from the two proxies without reaching the
+    // objects. The mask lets every group through: with a filter set, Bullet asks only the filter
+    // about pairs, and its swept tests pass every group on to it.
     struct FilterBits {
         static constexpr int LayerMask = 0x3f;  // the layer; 63 for one outside the matrix
         static constexpr int MotionShift = 6;   // BodyMotion, two bits
         static constexpr int Trigger = 1 << 8;
         static constexpr int Reported = 1 << 9;  // has a rigidbody to report
+        static constexpr int Ours = 1 << 10;     // set on every body, so a group is never empty
         [[nodiscard]] static int Of(const PhysicsBody& b);
         [[nodiscard]] static BodyMotion Motion(int bits) { return static_cast<BodyMotion>((bits >> MotionShift) & 3); }
     };

@@ -58,22 +58,24 @@ Vector3 VelocityOf(const Collider& c, const PhysicsBody* body) {
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     using Bits = PhysicsBody::FilterBits;
-    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
-    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-    if (!oa || !ob || oa == ob) return false;
-    const int x = oa->getUserIndex(), y = ob->getUserIndex();
-    if (x < 0 || y < 0) return false;  // not one of ours (Bullet's default index is -1)
+    // Decided from the proxies, which the broadphase holds at hand, as Bullet's own group test is:
+    // the collision objects behind them are reached only for a pair that may be one rigidbody's.
+    const int x = a->m_collisionFilterGroup, y = b->m_collisionFilterGroup;
+    if (a == b || !(x & y & Bits::Ours)) return false;
     const BodyMotion mx = Bits::Motion(x), my = Bits::Motion(y);
-    if ((x | y) & Bits::Trigger) {
+    const bool trigger = ((x | y) & Bits::Trigger) != 0;
+    if (trigger) {
         if (mx == BodyMotion::Static && my == BodyMotion::Static) return false;
     } else if (mx != BodyMotion::Dynamic && my != BodyMotion::Dynamic) {
         return false;
     }
     if (matrix && !matrix->Collides(x & Bits::LayerMask, y & Bits::LayerMask)) return false;
-    // Parts of one rigidbody never touch each other.
-    if (x & y & Bits::Reported) {
-        const PhysicsBody* bx = BodyOf(oa);
-        const PhysicsBody* by = BodyOf(ob);
+    // Parts of one rigidbody never touch each other. A rigidbody's solid colliders make one
+    // object, so two objects of one rigidbody are its body and a trigger that moves with it, or
+    // two such triggers.
+    if (trigger && (x & y & Bits::Reported)) {
+        const PhysicsBody* bx = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        const PhysicsBody* by = BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
         if (!bx || !by || bx->ReportedRigidbody() == by->ReportedRigidbody()) return false;
     }
     return true;
@@ -179,7 +181,7 @@ void PhysicsWorld::Step(float seconds) {
             b->AddToWorld();
         }
     }
-    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::Generation();
+    const bool quiet = quietGeneration != 0 && quietGeneration == Transform::WatchedGeneration();
     quietGeneration = 0;
     // While nothing moved, no body came, went or was rebuilt and no layer changed, a static body
     // has nothing to pick up: only the moving ones are looked at.
@@ -196,11 +198,11 @@ void PhysicsWorld::Step(float seconds) {
     }
     _syncedBodies = bodiesVersion;
     _syncedLayers = SceneObject::LayerGeneration();
-    const std::uint64_t synced = Transform::Generation();
+    const std::uint64_t synced = Transform::WatchedGeneration();
     world.stepSimulation(seconds, 0, seconds);
-    const bool current = Transform::Generation() == synced;
+    const bool current = Transform::WatchedGeneration() == synced;
     for (PhysicsBody* b : _moving) b->WriteBack();
-    if (current && WriteBackIsolated()) quietGeneration = Transform::Generation();
+    if (current && WriteBackIsolated()) quietGeneration = Transform::WatchedGeneration();
     CollectTouches();
     Dispatch();
 }

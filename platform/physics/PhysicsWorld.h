@@ -79,9 +79,11 @@ struct PhysicsWorld {
     bool stepping = false;
     // Changes when a body comes, goes or is rebuilt.
     std::uint64_t bodiesVersion = 0;
-    // Transform::Generation right after the last write-back, when that left every body's chain
-    // current (each body only wrote its own pose, which no other body follows); 0 otherwise. While
-    // the generation still reads this, no pose can have moved and the sync skips the chains.
+    // Transform::WatchedGeneration right after the last write-back, when that left every body's
+    // chain current (each body only wrote its own pose, which no other body follows); 0 otherwise.
+    // Every link of every chain is watched, so while the generation still reads this no pose can
+    // have moved, whatever else (the UI, animated figures) was written, and the sync skips the
+    // chains.
     std::uint64_t quietGeneration = 0;
 
     // Collider pairs touching after the last step that someone listens to, in the colliders'

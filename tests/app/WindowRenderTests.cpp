@@ -1,15 +1,19 @@
 #ifdef SCORVALE_HAS_WINDOW
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <tuple>
 
 #include "app/window/OffscreenRenderer.h"
 #include "app/window/PngWriter.h"
+#include "app/window/SurfaceBlend.h"
 #include "app/window/TextPainter.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Input.h"
@@ -593,6 +597,66 @@ TEST_F(OffscreenUI, APanelLooksTheSameEveryFrameAndFollowsItsSize) {
     target.Paint(RenderList{}, {panel});
     EXPECT_EQ(target.PixelAt(150, 115), Sky());
     EXPECT_EQ(target.PixelAt(70, 90), body);
+}
+
+// Translucent fills are blended straight into the software renderer's pixels; they must come
+// out as SDL's own fill makes them, bit for bit, on every kind of surface, at any opacity, for
+// any width (four pixels go at a time) and cut to the surface.
+struct BlendCase {
+    const char* name;
+    Uint32 format;
+    SDL_Rect rect;
+    unsigned char alpha;
+};
+std::ostream& operator<<(std::ostream& o, const BlendCase& c) { return o << c.name; }
+class SurfaceBlendFill : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(SurfaceBlendFill, MatchesSDLsOwnFill) {
+    const BlendCase& c = GetParam();
+    constexpr int SW = 37, SH = 23;
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, SW, SH, 32, c.format);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, SW, SH, 32, c.format);
+    ASSERT_TRUE(ours && theirs);
+    const std::size_t bytes = static_cast<std::size_t>(ours->pitch) * SH;
+    for (std::size_t i = 0; i < bytes; ++i)
+        static_cast<std::uint8_t*>(ours->pixels)[i] = static_cast<std::uint8_t*>(theirs->pixels)[i] =
+            static_cast<std::uint8_t>(i * 7919 >> 3);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, 200, 100, 37, c.alpha);
+    SDL_RenderFillRect(sdl, &c.rect);
+    ASSERT_TRUE(BlendFill(ours, c.rect, 200, 100, 37, c.alpha));
+    EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, bytes), 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SurfaceBlendFill,
+    ::testing::Values(BlendCase{"ScreenHalf", SDL_PIXELFORMAT_RGB888, {0, 0, 37, 23}, 128},
+                      BlendCase{"ScreenDimmer", SDL_PIXELFORMAT_RGB888, {3, 2, 30, 19}, 240},
+                      BlendCase{"ScreenFaint", SDL_PIXELFORMAT_RGB888, {5, 1, 7, 9}, 3},
+                      BlendCase{"TextureOddWidth", SDL_PIXELFORMAT_ARGB8888, {1, 1, 33, 20}, 77},
+                      BlendCase{"OffscreenPastTheEdges", SDL_PIXELFORMAT_RGBA32, {-5, -4, 60, 40}, 191},
+                      BlendCase{"OffscreenNarrow", SDL_PIXELFORMAT_RGBA32, {10, 3, 3, 15}, 254}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A translucent band cut to a clip changes the pixels inside it only.
+TEST_F(OffscreenUI, ATranslucentDimmerIsBlendedOnlyInsideItsClip) {
+    UIDrawItem under = Box({0, 0, W, H}, Color{0.2f, 0.6f, 1, 1});
+    UIDrawItem dimmer = Cover("white", Color{0, 0, 0, 0.75f}, W, H);
+    dimmer.clipped = true;
+    dimmer.clip = {40, 50, 61, 33};
+    target.Paint(RenderList{}, {under});
+    const Color32 before = target.PixelAt(10, 10);
+    target.Paint(RenderList{}, {under, dimmer});
+    EXPECT_EQ(target.PixelAt(10, 10), before);
+    EXPECT_EQ(target.PixelAt(39, 60), before);
+    EXPECT_LE(Distance(target.PixelAt(70, 60), Over(dimmer.color, before)), 2);
+    EXPECT_LE(Distance(target.PixelAt(100, 82), Over(dimmer.color, before)), 2);
+    EXPECT_EQ(target.PixelAt(101, 82), before);
 }
 
 TEST(PngWriter, WritesAndRefusesMismatchedPixels) {

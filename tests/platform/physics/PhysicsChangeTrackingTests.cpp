@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,3 +163,90 @@ TEST_F(PhysicsChangeTrackingTest, AnObjectMovedToAnotherWorldAfterStepsChangesWo
     EXPECT_EQ(Physics::MainScene().BodyCount(), 1);
     EXPECT_EQ(world.BodyCount(), 1);
 }
+
+namespace {
+
+// A box under a holder under a frame, a ball in flight far away and a figure with no collider
+// that turns at every step, as the game's animated figures and interface do: the steps between
+// the moves write transforms, none that a body follows but the ball's own.
+struct Rig {
+    SceneObject* frame = SceneObject::Create("Frame");
+    SceneObject* holder = SceneObject::Create("Holder", &frame->GetTransform());
+    SceneObject* box = SceneObject::Create("Box", &holder->GetTransform());
+    SceneObject* figure = SceneObject::Create("Figure");
+    SceneObject* elsewhere = SceneObject::Create("Elsewhere");
+    explicit Rig(bool kinematic) {
+        box->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        if (kinematic) box->AddComponent<Rigidbody>()->SetKinematic(true);
+        MakeBall("Ball", {100, 50, 0});
+        elsewhere->GetTransform().SetPosition({7, 0, 0});
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            figure->GetTransform().Rotate({0, 5, 0});
+            Physics::MainScene().Simulate(Step);
+        }
+    }
+};
+
+struct Move {
+    const char* name;
+    bool kinematic;
+    std::function<void(Rig&)> apply;  // may step in between
+    Vector3 hitAt;                     // a ray straight down through here meets the box
+    bool leftOrigin;                   // and one through the origin no longer does
+};
+
+std::ostream& operator<<(std::ostream& out, const Move& m) { return out << m.name; }
+
+class MovesAmongOtherWrites : public ::testing::TestWithParam<Move> {};
+
+bool HitsBox(const Rig& rig, Vector3 at) {
+    RaycastHit hit;
+    return Physics::MainScene().Raycast({at.x, 10, at.z}, {0, -1, 0}, hit) &&
+           hit.collider == rig.box->GetComponent<BoxCollider>();
+}
+
+}  // namespace
+
+TEST_P(MovesAmongOtherWrites, ReachTheWorldAtTheNextStep) {
+    const Move& m = GetParam();
+    Runtime runtime;
+    Physics::SetAutoSimulation(false);
+    Rig rig(m.kinematic);
+    rig.Steps(10);
+    ASSERT_TRUE(HitsBox(rig, {0, 0, 0}));
+    m.apply(rig);
+    rig.Steps(1);
+    EXPECT_TRUE(HitsBox(rig, m.hitAt));
+    EXPECT_EQ(HitsBox(rig, {0, 0, 0}), !m.leftOrigin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MovesAmongOtherWrites,
+    ::testing::Values(
+        Move{"Itself", false, [](Rig& r) { r.box->GetTransform().SetPosition({4, 0, 0}); }, {4, 0, 0}, true},
+        Move{"Parent", false, [](Rig& r) { r.holder->GetTransform().SetPosition({0, 0, 6}); }, {0, 0, 6}, true},
+        Move{"Grandparent", false, [](Rig& r) { r.frame->GetTransform().SetPosition({-5, 0, 0}); }, {-5, 0, 0},
+             true},
+        Move{"GrandparentScaled", false, [](Rig& r) { r.frame->GetTransform().SetLocalScale({3, 3, 3}); },
+             {1.2f, 0, 0}, false},
+        Move{"NewParent", false, [](Rig& r) { r.box->GetTransform().SetParent(&r.elsewhere->GetTransform(), false); },
+             {7, 0, 0}, true},
+        // The new parent was never followed before; after quiet steps its move counts too.
+        Move{"NewParentMovedLater", false,
+             [](Rig& r) {
+                 r.box->GetTransform().SetParent(&r.elsewhere->GetTransform(), false);
+                 r.Steps(10);
+                 r.elsewhere->GetTransform().SetPosition({7, 0, 3});
+             },
+             {7, 0, 3}, true},
+        Move{"KinematicByItsParent", true, [](Rig& r) { r.holder->GetTransform().SetPosition({0, 0, 6}); },
+             {0, 0, 6}, true},
+        Move{"KinematicByItsGrandparentAfterItsOwnMove", true,
+             [](Rig& r) {
+                 r.box->GetTransform().SetPosition({2, 0, 0});
+                 r.Steps(10);
+                 r.frame->GetTransform().SetPosition({0, 0, -4});
+             },
+             {2, 0, -4}, true}));
