@@ -103,28 +103,34 @@ void UIInput::UpdateLayouts() {
 namespace {
 
 // Scene (in load order), then the sibling places from the root down: sorts objects in scene then
-// hierarchy order.
-std::vector<int> HierarchyKey(const SceneObject& object, const std::vector<Scene*>& scenes) {
-    std::vector<int> key;
+// hierarchy order. Written into `key`, whose room is kept from one ordering to the next.
+void HierarchyKey(const SceneObject& object, const std::vector<Scene*>& scenes, std::vector<int>& key) {
+    key.clear();
     const Transform* root = &object.GetTransform();
     for (const Transform* t = root; t; t = t->Parent()) root = t;
     const Scene* scene = root->GetSceneObject().GetScene();
     const auto place = std::find(scenes.begin(), scenes.end(), scene);
-    if (!scene || place == scenes.end()) return {INT_MAX};
+    if (!scene || place == scenes.end()) {
+        key.push_back(INT_MAX);
+        return;
+    }
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) key.push_back(t->SiblingIndex());
     key.push_back(static_cast<int>(place - scenes.begin()));
     std::reverse(key.begin(), key.end());
-    return key;
 }
 
+// A stable sort by the keys. The lists are mostly in order already (a joined item at the end,
+// a moved one out of place), so an insertion sort does little more than read the keys.
 template <class T>
-void SortByHierarchy(std::vector<T*>& items, const std::vector<Scene*>& scenes) {
+void SortByHierarchy(std::vector<T*>& items, const std::vector<Scene*>& scenes, std::vector<std::vector<int>>& keys) {
     if (items.size() < 2) return;
-    std::vector<std::pair<std::vector<int>, T*>> keyed;
-    keyed.reserve(items.size());
-    for (T* item : items) keyed.emplace_back(HierarchyKey(item->GetSceneObject(), scenes), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    if (keys.size() < items.size()) keys.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) HierarchyKey(items[i]->GetSceneObject(), scenes, keys[i]);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (std::size_t j = i; j > 0 && keys[j] < keys[j - 1]; --j) {
+            std::swap(keys[j], keys[j - 1]);
+            std::swap(items[j], items[j - 1]);
+        }
 }
 
 bool HasCanvasAbove(const Canvas& c) {
@@ -146,12 +152,12 @@ void UIInput::Order() {
     _orderStale = false;
     _orderedHierarchy = hierarchy;
     const std::vector<Scene*> scenes = LoadedScenes();
-    SortByHierarchy(_roots, scenes);
-    SortByHierarchy(_widgets, scenes);
+    SortByHierarchy(_roots, scenes, _keyScratch);
+    SortByHierarchy(_widgets, scenes, _keyScratch);
     _topCanvases.clear();
     for (Canvas* c : _canvases)
         if (!HasCanvasAbove(*c)) _topCanvases.push_back(c);
-    SortByHierarchy(_topCanvases, scenes);
+    SortByHierarchy(_topCanvases, scenes, _keyScratch);
 }
 
 const std::vector<UIRoot*>& UIInput::Roots() {

@@ -105,6 +105,7 @@ private:
     std::vector<UIWidget*> _widgetScratch;
     std::vector<Canvas*> _canvasScratch;
     std::vector<RectTransform*> _rectScratch;
+    std::vector<std::vector<int>> _keyScratch;  // Order's hierarchy keys
     bool _orderStale = false;
     std::uint64_t _orderedHierarchy = 0;
     std::uint64_t _laidOutHierarchy = 0;

@@ -517,6 +517,24 @@ TEST_F(UIToolkitTest, ReceiverDestroyingItsObjectMidPressIsSafe) {
 
 // --- coordinates ---
 
+TEST_F(UIToolkitTest, RootsAreListedInHierarchyOrderThroughJoinsAndMoves) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* inner = SceneObject::Create("Inner", &holder->GetTransform());
+    inner->SetActive(false);
+    UIRoot* deep = inner->AddComponent<UIRoot>();
+    SceneObject* lastObject = SceneObject::Create("Last");
+    UIRoot* last = lastObject->AddComponent<UIRoot>();
+    inner->SetActive(true);  // joins after `last`, sits before it
+    EXPECT_EQ(UIRoot::All(), (std::vector<UIRoot*>{root, deep, last}));
+    lastObject->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(UIRoot::All(), (std::vector<UIRoot*>{last, root, deep}));
+    rootObject->SetActive(false);
+    rootObject->SetActive(true);  // leaves and joins again at the end of the list
+    EXPECT_EQ(UIRoot::All(), (std::vector<UIRoot*>{last, root, deep}));
+    holder->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(UIRoot::All(), (std::vector<UIRoot*>{deep, last, root}));
+}
+
 TEST_F(UIToolkitTest, ScreenAndUISpacesMapThroughTheRoot) {
     Screen::SetSize(414, 896);
     EXPECT_FLOAT_EQ(root->PixelSizeAdjustment(), 2.0f);
