@@ -115,15 +115,19 @@ void Runtime::WalkPhase(int phase, const char* what, Call call) {
     walk.outer = _phaseWalks;
     _phaseWalks = &walk;
     const std::uint8_t bit = QuietBits[phase];
+    bool quiet = false;
     while (walk.next < list.size()) {
         Component* c = list[walk.next++];
         walk.lastOrder = c->_order;
         walk.lastSequence = c->_sequence;
         if (c->_awakeSerial > walk.awakeLimit || !c->IsAlive() || !c->_onEnabled) continue;
         Guard(what, [c, &call] { call(c); });
-        if ((c->_quietPhases & bit) != 0) LeavePhase(phase, c);
+        quiet = quiet || (c->_quietPhases & bit) != 0;
     }
     _phaseWalks = walk.outer;
+    // The silent ones leave in one sweep, once no other walk of this list holds a position in it.
+    for (const PhaseWalk* w = _phaseWalks; w && quiet; w = w->outer) quiet = w->phase != phase;
+    if (quiet) std::erase_if(list, [bit](const Component* c) { return (c->_quietPhases & bit) != 0; });
 }
 
 bool Runtime::KeyBefore(const Component* a, int order, std::uint64_t sequence) {

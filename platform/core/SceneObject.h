@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,20 @@
 namespace Engine {
 
 class Scene;
+
+namespace Detail {
+// The component as a T, or nullptr. Most lookups ask for the component's own class, and that
+// answer (or, for a final class, any answer) needs no walk of the class hierarchy.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const std::type_info& type = typeid(*c);
+        if (&type == &typeid(T)) return static_cast<T*>(c);
+        if constexpr (std::is_final_v<T>) return type == typeid(T) ? static_cast<T*>(c) : nullptr;
+    }
+    return dynamic_cast<T*>(c);
+}
+}  // namespace Detail
 
 class SceneObject final : public EngineObject {
 public:
@@ -54,21 +69,22 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Room for this many components and children, for a builder that knows its counts (a clone,
+    // a template), so that adding them does not regrow the lists one step at a time.
+    void Reserve(std::size_t components, std::size_t children);
 
     // Lookups see live components only; derived types match.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = Detail::ComponentAs<T>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Detail::ComponentAs<T>(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
     // Pre-order over this object and its descendants; inactive objects only when asked.

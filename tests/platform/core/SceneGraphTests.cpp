@@ -95,6 +95,45 @@ TEST_F(SceneGraph, ComponentsAreFoundByTypeDerivedIncludedInChildrenInPreOrder) 
     EXPECT_EQ(a1->GetComponentInParent<Derived>()->id, "a");
 }
 
+namespace {
+struct Sealed final : Base {};
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual std::string Greet() const = 0;
+};
+// The component part sits after another base, so a found pointer must be adjusted.
+struct Polite : Greeter, Base {
+    std::string Greet() const override { return "hello"; }
+};
+}  // namespace
+
+// The exact-class and final-class shortcuts answer as a cast would: the adjusted pointer, bases and
+// interfaces matched, other classes not, and only live components.
+TEST_F(SceneGraph, LookupsByExactFinalOrInterfaceClassAnswerAsACast) {
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Derived>()->id = "derived";
+    auto* doomed = o->AddComponent<Sealed>();
+    doomed->id = "doomed";
+    auto* polite = o->AddComponent<Polite>();
+    polite->id = "polite";
+    o->AddComponent<Sealed>()->id = "sealed";
+    Destroy(doomed);
+
+    ASSERT_NE(o->GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Sealed>()->id, "sealed") << "a destroyed one is passed over";
+    EXPECT_EQ(o->GetComponents<Sealed>().size(), 1u);
+    EXPECT_EQ(o->GetComponent<Polite>(), polite);
+    EXPECT_EQ(o->GetComponent<Polite>()->id, "polite") << "the pointer is adjusted to the class";
+    ASSERT_NE(o->GetComponent<Greeter>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Greeter>()->Greet(), "hello");
+    EXPECT_EQ(o->GetComponents<Base>().size(), 3u);
+    EXPECT_EQ(o->GetComponent<Unrelated>(), nullptr);
+    SceneObject* lone = SceneObject::Create("lone");
+    lone->AddComponent<Derived>();
+    EXPECT_EQ(lone->GetComponent<Sealed>(), nullptr) << "a sibling class is not a final one";
+    EXPECT_EQ(lone->GetComponent<Greeter>(), nullptr);
+}
+
 TEST(EventTest, RaisingWalksASnapshotOfTheSubscribers) {
     Event<int> event;
     std::vector<std::string> calls;
