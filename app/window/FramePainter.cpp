@@ -407,17 +407,24 @@ struct FramePainter::Group {
 };
 
 namespace {
-// FNV-1a over a triangle's vertices and its depth (which orders it among the others).
-std::uint64_t HashOf(const SDL_Vertex* v, float depth) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    };
-    mix(v, 3 * sizeof(SDL_Vertex));
-    mix(&depth, sizeof depth);
-    return h;
+// A triangle's vertices and depth (which orders it among the others) mixed into 44 bits, above
+// its index in the frame's list: equal triangles sort together, and each key leads back to its
+// triangle.
+constexpr int IndexBits = 20;
+std::uint64_t KeyOf(const SDL_Vertex* v, float depth, std::size_t index) {
+    static_assert(sizeof(SDL_Vertex) * 3 + sizeof(float) == 8 * sizeof(std::uint64_t), "a triangle is eight words");
+    std::uint64_t words[8];
+    std::memcpy(words, v, sizeof(SDL_Vertex) * 3);
+    std::memcpy(reinterpret_cast<unsigned char*>(words) + sizeof(SDL_Vertex) * 3, &depth, sizeof depth);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t w : words) {
+        h ^= w;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    return h << IndexBits | index;
 }
+constexpr std::uint64_t IndexMask = (std::uint64_t{1} << IndexBits) - 1;
 
 // The changed part of a scene takes no more than this share of the target to be drawn again on
 // its kept picture; more, and the scene is drawn straight.
@@ -439,20 +446,27 @@ void FramePainter::DrawScene(SDL_Color clear, int width, int height, std::size_t
     Box changed;
     if (!same) {
         _hashes.reserve(meshes);
-        for (std::size_t i = 0; i < meshes; ++i) _hashes.push_back({HashOf(&_vertices[i * 3], _tris[i].depth), i});
+        for (std::size_t i = 0; i < meshes; ++i) _hashes.push_back(KeyOf(&_vertices[i * 3], _tris[i].depth, i));
         std::sort(_hashes.begin(), _hashes.end());
-        if (comparable) {
+        // Too many triangles to tell apart by index: every frame counts as changed all over.
+        if (comparable && meshes <= IndexMask && _kept.hashes.size() <= IndexMask) {
+            const auto hash = [](std::uint64_t key) { return key >> IndexBits; };
+            const auto index = [](std::uint64_t key) { return static_cast<std::size_t>(key & IndexMask); };
             std::size_t a = 0, b = 0;
-            while (a < _kept.hashes.size() || b < _hashes.size()) {
-                if (b == _hashes.size() || (a < _kept.hashes.size() && _kept.hashes[a].first < _hashes[b].first)) {
-                    changed.Add(&_kept.vertices[_kept.hashes[a++].second * 3], 3);
-                } else if (a == _kept.hashes.size() || _hashes[b].first < _kept.hashes[a].first) {
-                    changed.Add(&_vertices[_hashes[b++].second * 3], 3);
+            const Hashes& before = _kept.hashes;
+            while (a < before.size() || b < _hashes.size()) {
+                if (b == _hashes.size() || (a < before.size() && hash(before[a]) < hash(_hashes[b]))) {
+                    changed.Add(&_kept.vertices[index(before[a++]) * 3], 3);
+                } else if (a == before.size() || hash(_hashes[b]) < hash(before[a])) {
+                    changed.Add(&_vertices[index(_hashes[b++]) * 3], 3);
                 } else {
                     ++a;
                     ++b;
                 }
             }
+        } else if (comparable) {
+            changed.Add(_vertices.data(), _vertices.size());
+            changed.Add(_kept.vertices.data(), _kept.vertices.size());
         }
     }
     // Whole pixels round the change, one to spare for the rasteriser's rounding.

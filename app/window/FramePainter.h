@@ -80,9 +80,9 @@ private:
     std::vector<SDL_Vertex> _direct, _picture;
     std::vector<SDL_Vertex> _vertices;
     bool _software = false;
-    // The meshes drawn last frame (their triangles' hashes sorted, with their index), and their
-    // picture while they change little.
-    using Hashes = std::vector<std::pair<std::uint64_t, std::size_t>>;
+    // The meshes drawn last frame (their triangles' hashes sorted, each with its index), and
+    // their picture while they change little.
+    using Hashes = std::vector<std::uint64_t>;
     Hashes _hashes;
     struct KeptScene {
         std::vector<SDL_Vertex> vertices;
