@@ -55,6 +55,7 @@ struct ClonePair {
 // First pass: objects and components with default fields, recorded in the map.
 SceneObject* CloneObjects(const SceneObject& source, Transform* parent, CloneMap& map, std::vector<ClonePair>& pairs) {
     SceneObject* o = Runtime::CreateDormant(source.Name(), parent);
+    o->Reserve(source.Components().size(), static_cast<std::size_t>(source.GetTransform().ChildCount()));
     o->SetTag(source.Tag());
     o->SetLayer(source.Layer());
     // Dormant (or under a dormant root): no callback runs here.

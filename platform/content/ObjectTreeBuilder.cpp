@@ -130,7 +130,11 @@ SceneObject* ObjectTreeBuilder::BuildObject(const DataValue& object, Transform* 
         }
         tr.SetLocalScale(v);
     }
-    if (const DataValue* list = object.Find("components")) {
+    const DataValue* components = object.Find("components");
+    const DataValue* children = object.Find("children");
+    o->Reserve(components && components->IsArray() ? components->Size() : 0,
+               children && children->IsArray() ? children->Size() : 0);
+    if (const DataValue* list = components) {
         if (!list->IsArray()) {
             Fail(Join(path, "components"), "expected an array");
             return nullptr;
@@ -138,7 +142,7 @@ SceneObject* ObjectTreeBuilder::BuildObject(const DataValue& object, Transform* 
         for (std::size_t i = 0; i < list->Size(); ++i)
             if (!BuildComponent((*list)[i], *o, Join(path, "components") + "[" + std::to_string(i) + "]")) return nullptr;
     }
-    if (const DataValue* list = object.Find("children")) {
+    if (const DataValue* list = children) {
         if (!list->IsArray()) {
             Fail(Join(path, "children"), "expected an array");
             return nullptr;

@@ -41,6 +41,11 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
+void SceneObject::Reserve(std::size_t components, std::size_t children) {
+    _components.reserve(components);
+    _transform._children.reserve(children);
+}
+
 bool SceneObject::ParentChainActive() const {
     for (const SceneObject* o = _transform._parent; o; o = o->_transform._parent)
         if (!o->_activeSelf || o->_dormant) return false;

@@ -69,6 +69,9 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Room for this many components and children, for a builder that knows its counts (a clone,
+    // a template), so that adding them does not regrow the lists one step at a time.
+    void Reserve(std::size_t components, std::size_t children);
 
     // Lookups see live components only; derived types match.
     template <class T>

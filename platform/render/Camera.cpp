@@ -89,11 +89,16 @@ float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     if (_viewOverride) return *_viewOverride;
     const Transform& t = GetTransform();
+    if (_view.valid && _view.stamp.Matches(&t)) return _view.matrix;
     const Vector3 position = t.Position();
     const Quaternion rotation = t.Rotation();
+    _view.stamp.Capture(&t);
     if (_view.valid && SameBits(position, _view.position) && SameBits(rotation, _view.rotation)) return _view.matrix;
     const Matrix4x4 placement = Matrix4x4::TRS(position, rotation, Vector3::One());
-    _view = {true, position, rotation, Matrix4x4::Scale({1, 1, -1}) * placement.Inverse()};
+    _view.valid = true;
+    _view.position = position;
+    _view.rotation = rotation;
+    _view.matrix = Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
     return _view.matrix;
 }
 

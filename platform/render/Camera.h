@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/TransformStamp.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
@@ -96,6 +97,7 @@ private:
     // points a frame are seen through one camera that mostly stands still.
     struct View {
         bool valid = false;
+        TransformStamp stamp;  // while it matches, the pose below is the transform's still
         Vector3 position{};
         Quaternion rotation{};
         Matrix4x4 matrix{};

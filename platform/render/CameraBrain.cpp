@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/SameBits.h"
 #include "platform/render/Camera.h"
 
 namespace Engine {
@@ -27,8 +28,13 @@ CameraPose CameraBrain::Current() const {
 
 void CameraBrain::Apply(const CameraPose& pose) {
     Transform& t = GetTransform();
-    t.SetPosition(pose.position);
-    t.SetRotation(pose.rotation);
+    if (!_applied.valid || !SameBits(pose.position, _applied.position) || !SameBits(pose.rotation, _applied.rotation) ||
+        !_applied.stamp.Matches(&t)) {
+        t.SetPosition(pose.position);
+        t.SetRotation(pose.rotation);
+        _applied = {true, pose.position, pose.rotation, {}};
+        _applied.stamp.Capture(&t);
+    }
     if (Camera* camera = GetComponent<Camera>()) {
         camera->SetOrthographic(pose.orthographic);
         camera->SetOrthographicSize(pose.orthographicSize);

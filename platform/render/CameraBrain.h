@@ -6,6 +6,7 @@
 // The first shot is taken at once. With no live virtual camera the camera stays where it is.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/TransformStamp.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace Engine {
@@ -34,6 +35,15 @@ private:
     bool _blending = false;
     float _elapsed = 0, _duration = 0;
     CameraPose _from;
+    // The world pose Apply last wrote and the camera's transforms right after: the same pose
+    // again, with nothing written since, would write the same local values.
+    struct Applied {
+        bool valid = false;
+        Vector3 position{};
+        Quaternion rotation{};
+        TransformStamp stamp;
+    };
+    Applied _applied;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/SameBits.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/canvas/UIGraphic.h"
 #include "platform/ui/canvas/UIRectMask.h"
@@ -74,10 +75,19 @@ void ApplyUnder(const Transform& t) {
 
 void Canvas::Layout() {
     _laidOutSize = Size();
+    _laidOutScreenWidth = Screen::Width();
+    _laidOutScreenHeight = Screen::Height();
+    _laidOutReference = _reference;
+    _laidOutMatch = _match;
     ApplyUnder(GetTransform());
 }
 
 bool Canvas::NeedsLayout() const {
+    // Asked every frame: the size follows from the screen and the scaling settings alone.
+    if (Screen::Width() == _laidOutScreenWidth && Screen::Height() == _laidOutScreenHeight &&
+        SameBits(_reference.x, _laidOutReference.x) && SameBits(_reference.y, _laidOutReference.y) &&
+        SameBits(_match, _laidOutMatch))
+        return false;
     const Vector2 size = Size();
     return size.x != _laidOutSize.x || size.y != _laidOutSize.y;
 }

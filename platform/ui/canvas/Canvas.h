@@ -68,6 +68,10 @@ private:
     float _match = 1;
     int _sortingOrder = 0;
     Vector2 _laidOutSize{-1, -1};
+    // What _laidOutSize came from.
+    int _laidOutScreenWidth = -1, _laidOutScreenHeight = -1;
+    Vector2 _laidOutReference{};
+    float _laidOutMatch = 0;
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 #include "platform/content/FieldTable.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Rect.h"
-#include "platform/ui/TransformStamp.h"
+#include "platform/core/TransformStamp.h"
 #include "platform/ui/UIDrawItem.h"
 #include "platform/ui/widgets/UIRect.h"
 #include "platform/math/Vector2.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -36,6 +39,54 @@ protected:
     VirtualCamera* a = nullptr;
     VirtualCamera* b = nullptr;
 };
+
+// A camera on a rig that holds one shot is not written again; after any change it stands where
+// writing the shot afresh puts it, to the bit.
+struct ShotChange {
+    const char* name;
+    void (*change)(Transform& shot, Transform& rig, Transform& camera);
+    friend void PrintTo(const ShotChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class CameraOnARig : public CameraRig, public ::testing::WithParamInterface<ShotChange> {};
+
+TEST_P(CameraOnARig, StandsWhereTheShotPutsItAfterStandingStill) {
+    SceneObject* rig = SceneObject::Create("Rig");
+    rig->GetTransform().SetPosition({0.5f, -2, 1});
+    rig->GetTransform().SetEulerAngles({0, 15, 0});
+    camera->GetTransform().SetParent(&rig->GetTransform(), false);
+    a->GetTransform().SetEulerAngles({5, -10, 0});
+    a->GetSceneObject().SetActive(true);
+    brain->Step(0.016f);
+    const std::uint64_t still = camera->GetTransform().Version();
+    brain->Step(0.016f);
+    brain->Step(0.016f);
+    EXPECT_EQ(camera->GetTransform().Version(), still) << "the same shot was written again";
+
+    GetParam().change(a->GetTransform(), rig->GetTransform(), camera->GetTransform());
+    brain->Step(0.016f);
+    SceneObject* twin = SceneObject::Create("Twin", &rig->GetTransform());
+    const CameraPose pose = a->Pose();
+    twin->GetTransform().SetPosition(pose.position);
+    twin->GetTransform().SetRotation(pose.rotation);
+    const Vector3 p = camera->GetTransform().LocalPosition(), q = twin->GetTransform().LocalPosition();
+    const Quaternion r = camera->GetTransform().LocalRotation(), u = twin->GetTransform().LocalRotation();
+    EXPECT_EQ(0, std::memcmp(&p, &q, sizeof p));
+    EXPECT_EQ(0, std::memcmp(&r, &u, sizeof r));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CameraOnARig,
+    ::testing::Values(
+        ShotChange{"ShotMoves", [](Transform& shot, Transform&, Transform&) { shot.SetPosition({1, 0, -10}); }},
+        ShotChange{"ShotTurns", [](Transform& shot, Transform&, Transform&) { shot.SetEulerAngles({5, -11, 0}); }},
+        ShotChange{"RigMoves", [](Transform&, Transform& rig, Transform&) { rig.SetPosition({0.5f, -1, 1}); }},
+        ShotChange{"RigTurns", [](Transform&, Transform& rig, Transform&) { rig.SetEulerAngles({0, 20, 0}); }},
+        ShotChange{"CameraMovedByHand",
+                   [](Transform&, Transform&, Transform& camera) { camera.SetLocalPosition({3, 3, 3}); }},
+        ShotChange{"CameraTurnedByHand",
+                   [](Transform&, Transform&, Transform& camera) { camera.SetLocalEulerAngles({0, 90, 0}); }}),
+    [](const ::testing::TestParamInfo<ShotChange>& info) { return std::string(info.param.name); });
 
 TEST_F(CameraRig, TakesTheFirstShotAtOnceAndBlendsToTheNext) {
     a->GetSceneObject().SetActive(true);

@@ -134,6 +134,17 @@ TEST_F(EngineUITest, LayoutFollowsAScreenChange) {
     runtime.Tick(1.0f / 60);
     EXPECT_NEAR(bar->GetRect().width, 1008, 1e-2f);
     EXPECT_NEAR(bar->GetTransform().LocalPosition().y, 896, 1e-2f);
+    // After quiet frames, each scaling setting that changes the canvas's size lays it out again.
+    runtime.Tick(1.0f / 60);
+    canvas->SetReferenceResolution({1080, 1920});
+    runtime.Tick(1.0f / 60);
+    EXPECT_NEAR(bar->GetRect().width, canvas->Size().x, 1e-2f);
+    EXPECT_NEAR(bar->GetTransform().LocalPosition().y, canvas->Size().y / 2, 1e-2f);
+    EXPECT_NEAR(canvas->Size().y, 1920, 1e-2f);
+    canvas->SetMatchWidthOrHeight(0);
+    runtime.Tick(1.0f / 60);
+    EXPECT_NEAR(bar->GetRect().width, 1080, 1e-2f);
+    EXPECT_NEAR(bar->GetTransform().LocalPosition().y, canvas->Size().y / 2, 1e-2f);
 }
 
 // The frame's layout pass visits only what changed: an element copied or moved under another

@@ -8,23 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Transform.h"
-
 namespace Engine {
+
+class Transform;
 
 class TransformStamp {
 public:
     // A null transform stamps the empty chain.
-    void Capture(const Transform* t) {
-        _links.clear();
-        for (const Transform* cur = t; cur; cur = cur->Parent()) _links.emplace_back(cur, cur->Version());
-    }
-    [[nodiscard]] bool Matches(const Transform* t) const {
-        std::size_t i = 0;
-        for (const Transform* cur = t; cur; cur = cur->Parent(), ++i)
-            if (i >= _links.size() || _links[i].first != cur || _links[i].second != cur->Version()) return false;
-        return i == _links.size();
-    }
+    void Capture(const Transform* t);
+    [[nodiscard]] bool Matches(const Transform* t) const;
 
 private:
     std::vector<std::pair<const Transform*, std::uint64_t>> _links;
