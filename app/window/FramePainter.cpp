@@ -374,7 +374,8 @@ constexpr float MinLayerArea = 64 * 64;
 
 bool SameVertices(const std::vector<SDL_Vertex>& a, const SDL_Vertex* b, std::size_t count) {
     static_assert(sizeof(SDL_Vertex) == 5 * sizeof(float), "vertices are compared as bytes");
-    return a.size() == count && std::memcmp(a.data(), b, count * sizeof(SDL_Vertex)) == 0;
+    // Empty lists may have no storage at all, which memcmp must not be given.
+    return a.size() == count && (count == 0 || std::memcmp(a.data(), b, count * sizeof(SDL_Vertex)) == 0);
 }
 }  // namespace
 

@@ -140,12 +140,13 @@ bool Runtime::KeyAfter(const Component* a, int order, std::uint64_t sequence) {
     return a->_sequence > sequence;
 }
 
+bool Runtime::ExecutesEarlier(const Component* a, const Component* b) { return KeyBefore(a, b->_order, b->_sequence); }
+
 void Runtime::JoinPhases(Component* component) {
-    auto before = [](const Component* a, const Component* b) { return KeyBefore(a, b->_order, b->_sequence); };
     for (int phase = 0; phase < PhaseCount; ++phase) {
         if ((component->_quietPhases & QuietBits[phase]) != 0) continue;
         std::vector<Component*>& list = _phases[phase];
-        const auto at = std::upper_bound(list.begin(), list.end(), component, before);
+        const auto at = std::upper_bound(list.begin(), list.end(), component, ExecutesEarlier);
         list.insert(at, component);
         // At or behind a walk's position (itself re-enabled, say) it waits for the next walk;
         // ahead, it runs in this one.
@@ -156,8 +157,7 @@ void Runtime::JoinPhases(Component* component) {
 
 void Runtime::LeavePhase(int phase, Component* component) {
     std::vector<Component*>& list = _phases[phase];
-    auto before = [](const Component* a, const Component* b) { return KeyBefore(a, b->_order, b->_sequence); };
-    const auto at = std::lower_bound(list.begin(), list.end(), component, before);
+    const auto at = std::lower_bound(list.begin(), list.end(), component, ExecutesEarlier);
     if (at == list.end() || *at != component) return;
     const auto index = static_cast<std::size_t>(at - list.begin());
     list.erase(at);

@@ -171,6 +171,7 @@ private:
     // (execution order, creation order) of a before or after the given key.
     static bool KeyBefore(const Component* a, int order, std::uint64_t sequence);
     static bool KeyAfter(const Component* a, int order, std::uint64_t sequence);
+    static bool ExecutesEarlier(const Component* a, const Component* b);
     void JoinPhases(Component* component);
     void LeavePhases(Component* component);
     void LeavePhase(int phase, Component* component);

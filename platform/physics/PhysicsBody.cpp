@@ -1,7 +1,10 @@
 #include "platform/physics/PhysicsBody.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <map>
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
@@ -40,6 +43,31 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g) {
             return box;
         }
     }
+}
+
+// Colliders of one shape and size share one Bullet shape, as a game written on Bullet shares
+// them: Bullet only reads a shape once made, so sharing changes no result, only how much memory a
+// step runs through (a field of equal blocks, a stream of equal balls). Kept by the bits of the
+// geometry, so equal means identical and a bad (NaN) size still finds its own.
+std::shared_ptr<btCollisionShape> SharedShape(const ColliderGeometry& g) {
+    using Key = std::array<std::uint32_t, 7>;
+    static std::map<Key, std::weak_ptr<btCollisionShape>> made;
+    static std::size_t sweepAt = 64;
+    const Key key{static_cast<std::uint32_t>(g.shape),    std::bit_cast<std::uint32_t>(g.halfExtents.x),
+                  std::bit_cast<std::uint32_t>(g.halfExtents.y), std::bit_cast<std::uint32_t>(g.halfExtents.z),
+                  std::bit_cast<std::uint32_t>(g.radius),  std::bit_cast<std::uint32_t>(g.height),
+                  static_cast<std::uint32_t>(g.axis)};
+    std::weak_ptr<btCollisionShape>& slot = made[key];
+    if (auto shape = slot.lock()) return shape;
+    std::shared_ptr<btCollisionShape> shape = MakeShape(g);
+    slot = shape;
+    // Sizes that changed (a collider scaled step by step) leave their entries behind: swept out
+    // whenever the table has doubled since the last sweep.
+    if (made.size() >= sweepAt) {
+        std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt = std::max<std::size_t>(64, 2 * made.size());
+    }
+    return shape;
 }
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -151,7 +179,7 @@ void PhysicsBody::Rebuild() {
     ReadPose(position, rotation);
 
     // New shapes first: the old ones stay alive until the object points at the new one.
-    std::vector<std::unique_ptr<btCollisionShape>> newShapes;
+    std::vector<std::shared_ptr<btCollisionShape>> newShapes;
     std::unique_ptr<btCompoundShape> newCompound;
     btCollisionShape* shape = nullptr;
     const bool single =
@@ -159,7 +187,7 @@ void PhysicsBody::Rebuild() {
                                               colliders.front()->Center() == Vector3::Zero()));
     if (single) {
         Collider* c = colliders.front();
-        newShapes.push_back(MakeShape(c->Geometry(Abs(c->GetTransform().LossyScale()))));
+        newShapes.push_back(SharedShape(c->Geometry(Abs(c->GetTransform().LossyScale()))));
         shape = newShapes.back().get();
     } else {
         // Children in the body's frame; an empty compound for a body without colliders.
@@ -167,7 +195,7 @@ void PhysicsBody::Rebuild() {
         const Quaternion inverse = Quaternion::Inverse(rotation);
         for (Collider* c : colliders) {
             const Transform& ct = c->GetTransform();
-            newShapes.push_back(MakeShape(c->Geometry(Abs(ct.LossyScale()))));
+            newShapes.push_back(SharedShape(c->Geometry(Abs(ct.LossyScale()))));
             const Vector3 centre = ct.TransformPoint(c->Center());
             newCompound->addChildShape(ToBullet(inverse * (centre - position), inverse * ct.Rotation()),
                                        newShapes.back().get());

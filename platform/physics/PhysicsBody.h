@@ -75,7 +75,7 @@ struct PhysicsBody {
     TransformChain chain;
 
     std::unique_ptr<btCollisionObject> collisionObject;  // a btRigidBody for a Rigidbody
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::shared_ptr<btCollisionShape>> shapes;  // shared by colliders of one size
     std::unique_ptr<btCompoundShape> compoundShape;
 
     PhysicsBody() = default;

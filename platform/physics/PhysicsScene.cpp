@@ -183,25 +183,25 @@ void PhysicsWorld::Step(float seconds) {
     }
     const bool quiet = quietGeneration != 0 && quietGeneration == Transform::WatchedGeneration();
     quietGeneration = 0;
-    // While nothing moved, no body came, went or was rebuilt and no layer changed, a static body
-    // has nothing to pick up: only the moving ones are looked at.
+    // While nothing moved, no body came, went or was rebuilt and no layer changed, only a dynamic
+    // body has something to pick up: its velocity before the step, for the contact reports.
     if (quiet && _syncedBodies == bodiesVersion && _syncedLayers == SceneObject::LayerGeneration()) {
-        for (PhysicsBody* b : _moving) b->SyncBeforeStep(true);
+        for (PhysicsBody* b : _dynamic) b->preStepVelocity = FromBullet(b->RigidBody()->getLinearVelocity());
     } else {
         for (auto& b : bodies) b->SyncBeforeStep(quiet);
     }
-    if (_movingVersion != bodiesVersion) {
-        _moving.clear();
+    if (_dynamicVersion != bodiesVersion) {
+        _dynamic.clear();
         for (auto& b : bodies)
-            if (b->motion != BodyMotion::Static) _moving.push_back(b.get());
-        _movingVersion = bodiesVersion;
+            if (b->motion == BodyMotion::Dynamic && b->RigidBody()) _dynamic.push_back(b.get());
+        _dynamicVersion = bodiesVersion;
     }
     _syncedBodies = bodiesVersion;
     _syncedLayers = SceneObject::LayerGeneration();
     const std::uint64_t synced = Transform::WatchedGeneration();
     world.stepSimulation(seconds, 0, seconds);
     const bool current = Transform::WatchedGeneration() == synced;
-    for (PhysicsBody* b : _moving) b->WriteBack();
+    for (PhysicsBody* b : _dynamic) b->WriteBack();
     if (current && WriteBackIsolated()) quietGeneration = Transform::WatchedGeneration();
     CollectTouches();
     Dispatch();
@@ -225,8 +225,22 @@ bool PhysicsWorld::WriteBackIsolated() {
     return true;
 }
 
+bool PhysicsWorld::AnyListened() {
+    const std::uint64_t generation = CollisionListenerGeneration();
+    if (_listenedGeneration == generation && _listenedBodies == bodiesVersion) return _anyListened;
+    _listenedGeneration = generation;
+    _listenedBodies = bodiesVersion;
+    _anyListened = std::any_of(bodies.begin(), bodies.end(), [](const std::unique_ptr<PhysicsBody>& b) {
+        return std::any_of(b->colliders.begin(), b->colliders.end(),
+                           [](Collider* c) { return PhysicsSystem::HasListeners(*c); });
+    });
+    return _anyListened;
+}
+
 void PhysicsWorld::CollectTouches() {
     const std::uint64_t step = ++_step;
+    // No pair to keep: those listed end now, as they would one by one below.
+    if (!AnyListened()) return;
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);

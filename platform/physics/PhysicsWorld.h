@@ -136,9 +136,15 @@ private:
     void Dispatch();
     std::uint64_t _step = 0;  // steps taken, for Pair::seen
     std::vector<PendingEvent> _events;
-    // The bodies that are not static, in the order of `bodies`, as of _movingVersion.
-    std::vector<PhysicsBody*> _moving;
-    std::uint64_t _movingVersion = ~std::uint64_t{0};
+    // The dynamic bodies, in the order of `bodies`, as of _dynamicVersion.
+    std::vector<PhysicsBody*> _dynamic;
+    std::uint64_t _dynamicVersion = ~std::uint64_t{0};
+    // Whether some collider of this world has a listener, as of a listener generation and
+    // bodiesVersion (a body that comes, goes or is rebuilt may bring or take one).
+    bool AnyListened();
+    std::uint64_t _listenedGeneration = ~std::uint64_t{0};
+    std::uint64_t _listenedBodies = ~std::uint64_t{0};
+    bool _anyListened = false;
     // bodiesVersion and SceneObject::LayerGeneration at the end of the last sync.
     std::uint64_t _syncedBodies = ~std::uint64_t{0};
     std::uint64_t _syncedLayers = ~std::uint64_t{0};

@@ -58,13 +58,17 @@ public:
     int ExecutionOrder() const override { return N; }
 };
 
-class RuntimeTest : public ::testing::Test {
+// A runtime whose test components record their callbacks into `log`.
+template <class Base>
+class Logged : public Base {
 protected:
     void SetUp() override { g_log = &log; }
     void TearDown() override { g_log = nullptr; }
     std::vector<std::string> log;
     Runtime runtime;
 };
+
+class RuntimeTest : public Logged<::testing::Test> {};
 
 }  // namespace
 
@@ -551,13 +555,7 @@ Walker* AddWalker(const std::string& id, int order = 0, bool active = true) {
 void Off(Walker* w) { w->SetEnabled(false); }
 void On(Walker* w) { w->SetEnabled(true); }
 
-class WalkChanges : public ::testing::TestWithParam<WalkCase> {
-protected:
-    void SetUp() override { g_log = &log; }
-    void TearDown() override { g_log = nullptr; }
-    std::vector<std::string> log;
-    Runtime runtime;
-};
+class WalkChanges : public Logged<::testing::TestWithParam<WalkCase>> {};
 }  // namespace
 
 // Each component in a phase list when its walk begins runs once, in (execution order, creation

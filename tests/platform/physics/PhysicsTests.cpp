@@ -356,6 +356,29 @@ TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_NEAR(ball->GetTransform().Position().y, 0.75f, 0.02f);
 }
 
+// A world nobody listens to keeps no pairs; a listener that comes while a ball rests hears it
+// enter at the next step, and so does one that comes after the last one went.
+TEST_F(PhysicsTest, AListenerThatComesWhileABallRestsHearsItEnter) {
+    Physics::SetAutoSimulation(false);
+    auto steps = [](int n) {
+        for (int i = 0; i < n; ++i) Physics::MainScene().Simulate(Step);
+    };
+    SceneObject* ground = MakeBox("Ground", {0, 0, 0}, {4, 1, 4});
+    MakeBall("Ball", {0, 0.75f, 0});
+    steps(30);
+    ContactLog* listener = Listen(ground);
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ground.Enter:Ball", "Ground.Stay:Ball"}));
+
+    Destroy(listener);
+    runtime.RunFrames(1);
+    steps(5);
+    log.clear();
+    Listen(ground);
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ground.Enter:Ball"}));
+}
+
 TEST_F(PhysicsTest, ObjectsDestroyedByACallbackGetNoFurtherCallbacks) {
     class Destroyer : public Component, public CollisionListener {
     public:
