@@ -214,6 +214,9 @@ bool AtlasPainter::BlendStraight(const SDL_Rect& band, std::uint32_t colour) {
         SDL_RenderGetClipRect(_renderer, &clip);
         if (!SDL_IntersectRect(&band, &clip, &area)) return true;
     }
+    // A renderer SDL chose by itself batches its draws until present: what it was asked to draw
+    // before this band must reach the pixels first, or the band goes under it.
+    SDL_RenderFlush(_renderer);
     return BlendFill(_surface, area, Channel(colour, 0), Channel(colour, 1), Channel(colour, 2), Channel(colour, 3));
 }
 

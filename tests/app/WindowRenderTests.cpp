@@ -11,6 +11,7 @@
 #include <functional>
 #include <tuple>
 
+#include "app/window/FramePainter.h"
 #include "app/window/OffscreenRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/SurfaceBlend.h"
@@ -657,6 +658,47 @@ TEST_F(OffscreenUI, ATranslucentDimmerIsBlendedOnlyInsideItsClip) {
     EXPECT_LE(Distance(target.PixelAt(70, 60), Over(dimmer.color, before)), 2);
     EXPECT_LE(Distance(target.PixelAt(100, 82), Over(dimmer.color, before)), 2);
     EXPECT_EQ(target.PixelAt(101, 82), before);
+}
+
+// The window's software renderer, when SDL picks it without being asked by name, batches its
+// draws until present; a band blended straight into its pixels must still go over what was drawn
+// before it in the frame, not under it.
+TEST(WindowSoftwareRenderer, AStraightBlendedBandGoesOverWhatABatchingRendererDrewBeforeIt) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    constexpr int BW = 64, BH = 48;
+    SDL_Window* window = SDL_CreateWindow("batching", 0, 0, BW, BH, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    {
+        Runtime runtime;
+        FramePainter painter(renderer);
+        painter.SetSurface(surface);
+        const Color blue{0.2f, 0.6f, 1, 1};
+        const UIDrawItem dimmer = Cover("white", Color{0, 0, 0, 0.75f}, BW, BH);
+        painter.Paint(RenderList{}, {Box({0, 0, BW, BH}, blue)}, BW, BH);
+        SDL_RenderFlush(renderer);
+        std::uint8_t r = 0, g = 0, b = 0;
+        const auto read = [&] {
+            const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) +
+                                static_cast<std::ptrdiff_t>(BH / 2) * surface->pitch +
+                                static_cast<std::ptrdiff_t>(BW / 2) * surface->format->BytesPerPixel;
+            Uint32 value = 0;
+            std::memcpy(&value, pixel, sizeof value);
+            SDL_GetRGB(value, surface->format, &r, &g, &b);
+            return Color32{r, g, b, 255};
+        };
+        const Color32 under = read();
+        painter.Paint(RenderList{}, {Box({0, 0, BW, BH}, blue), dimmer}, BW, BH);
+        SDL_RenderFlush(renderer);
+        EXPECT_LE(Distance(read(), Over(dimmer.color, under)), 2);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(PngWriter, WritesAndRefusesMismatchedPixels) {
