@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/core/HoxScenario.h"
+#include "framework/core/KeptLookup.h"
 #include "template/IController.h"
 
 namespace Kestrune {
@@ -37,22 +38,7 @@ public:
     // The first created controller that is a T, or null.
     template <class T>
     T* GetController() const {
-        // Per-frame code asks for the same controllers every frame: the answer is kept until the
-        // list changes (each change, in any menu, gives a version never used before).
-        struct Kept {
-            std::uint64_t version = 0;
-            T* found = nullptr;
-        };
-        thread_local Kept kept;
-        if (kept.version == _version) return kept.found;
-        T* found = nullptr;
-        for (const auto& c : _controllers)
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found = t;
-                break;
-            }
-        kept = {_version, found};
-        return found;
+        return Hoxmire::FirstOfKindKept<T>(_version, _controllers, [](const auto& c) { return c.get(); });
     }
     template <class T>
     bool ContainsController() const {

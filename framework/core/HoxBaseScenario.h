@@ -32,6 +32,7 @@
 #include "framework/core/IInitializeSystem.h"
 #include "framework/core/IResetSystem.h"
 #include "framework/core/ISystem.h"
+#include "framework/core/KeptLookup.h"
 
 namespace Hoxmire {
 
@@ -81,22 +82,7 @@ public:
     // The first listed system that is a T: lowest priority, then earliest added; null when none.
     template <class T>
     T* Get() const {
-        // Per-frame code asks for the same systems every frame: the answer is kept until the list
-        // changes (each change, in any scenario, gives a version never used before).
-        struct Kept {
-            std::uint64_t version = 0;
-            T* found = nullptr;
-        };
-        thread_local Kept kept;
-        if (kept.version == _listVersion) return kept.found;
-        T* found = nullptr;
-        for (const auto& pair : _systems)
-            if (auto* t = dynamic_cast<T*>(pair.System)) {
-                found = t;
-                break;
-            }
-        kept = {_listVersion, found};
-        return found;
+        return FirstOfKindKept<T>(_listVersion, _systems, [](const auto& pair) { return pair.System; });
     }
 
     void Lock() { ++_lockCount; }
